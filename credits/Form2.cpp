@@ -1,0 +1,60 @@
+#include "credits/Form2.h"
+
+#include "toolkit/Twips.h"
+#include "toolkit/controls/Image.h"
+#include "toolkit/controls/MultiLineTextBox.h"
+
+#include <QPixmap>
+#include <QStringList>
+
+using namespace toolkit;
+
+namespace {
+
+constexpr int clientWidth = 9075;
+constexpr int clientHeight = 7170;
+
+} // namespace
+
+QString Form2::creditsText()
+{
+    const QStringList lines {
+        QStringLiteral("Original Author:"),
+        QStringLiteral("The Tovrin developers"),
+        QStringLiteral("Basic design and sources, idea"),
+        QStringLiteral("Homepage: https://tovrin.example.org/"),
+        QStringLiteral("Clanpage: https://clan.example.org/"),
+        QStringLiteral("Email: developers@tovrin.example.org"),
+        QString(),
+        QStringLiteral("Additional Authors:"),
+        QStringLiteral(".-= Write here, who you are and what you did. =-."),
+    };
+    QString text;
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+QWidget* Form2::createWindow()
+{
+    // A tool window has no task-bar button of its own.
+    auto* window = new QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    window->setObjectName(QStringLiteral("Form2"));
+    window->setWindowTitle(QStringLiteral("Authorinfo"));
+    window->setFixedSize(pixelsFromTwips(clientWidth), pixelsFromTwips(clientHeight));
+
+    // The picture first, so that the text box lies over it where the two overlap.
+    Image1 = new Image(window);
+    Image1->widget()->setObjectName(QStringLiteral("Image1"));
+    Image1->widget()->setGeometry(rectFromTwips(2760, 0, 7200, 7200));
+    Image1->setPicture(QPixmap(QStringLiteral(":/logo.bmp")), Image::Fit::NaturalSize);
+
+    Text1 = new MultiLineTextBox(window);
+    Text1->widget()->setObjectName(QStringLiteral("Text1"));
+    Text1->widget()->setGeometry(rectFromTwips(0, 0, 3735, 7095));
+    Text1->setText(creditsText());
+    Text1->setLocked(true);
+    Text1->widget()->setFocus();
+    return window;
+}

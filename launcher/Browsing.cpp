@@ -1,0 +1,37 @@
+// Following the user through drives and directories to the game's installation.
+#include "launcher/Form1.h"
+
+#include "toolkit/ErrorModes.h"
+#include "toolkit/controls/DirListBox.h"
+#include "toolkit/controls/DriveListBox.h"
+#include "toolkit/controls/FileListBox.h"
+#include "toolkit/controls/ListBox.h"
+
+using namespace toolkit;
+
+QString Form1::LastPathPart(const QString& s)
+{
+    const qsizetype p = s.indexOf(QLatin1Char('\\')) + 1;
+    if (p == 0)
+        return s;
+    return LastPathPart(s.right(s.length() - p));
+}
+
+void Form1::Drive1_Change()
+{
+    Dir1->setPath(Drive1->Drive());
+}
+
+void Form1::Dir1_Change()
+{
+    List1->Clear();
+    const int last = Dir1->ListCount() - 1;
+    for (int i = 0; i <= last; ++i)
+        List1->AddItem(LastPathPart(Dir1->List(i)));
+
+    const ResumeNext onError;
+    onError([&] { File1->setPath(Dir1->Path() + QStringLiteral("\\baseq2\\maps")); });
+    onError([&] {
+        File2->setPath(Dir1->Path() + QStringLiteral("\\") + List1->List(List1->ListIndex()) + QStringLiteral("\\maps"));
+    });
+}

@@ -1,0 +1,33 @@
+// Starting the game from the installation directory.
+#include "launcher/Form1.h"
+
+#include "toolkit/Drives.h"
+#include "toolkit/ErrorModes.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/Process.h"
+#include "toolkit/controls/CheckBox.h"
+#include "toolkit/controls/DirListBox.h"
+#include "toolkit/controls/DriveListBox.h"
+
+using namespace toolkit;
+
+void Form1::Image1_Click()
+{
+    Drives::current().setCurrentDrive(Drive1->Drive());
+    Drives::current().setCurrentDirectory(Dir1->Path());
+
+    onErrorGoTo(
+        [&] {
+            const QString commandLine = Dir1->Path() + QStringLiteral("\\quake2.exe ");
+            startProcess(commandLine + GenerateFlags(), WindowStyle::NormalFocus);
+        },
+        [](const RuntimeError&) { messageBox(QStringLiteral("quake2.exe not found"), QStringLiteral("Where is it?")); });
+
+    if (Check4->Value() != 0)
+        endProgram();
+}
+
+void Form1::mnu_q2_run_Click()
+{
+    Image1_Click();
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <vector>
+
+namespace toolkit {
+
+// One drive letter over a host directory. A drive whose directory is missing is a drive that is
+// not ready.
+struct DriveMapping {
+    QChar letter;     // 'C'
+    QString hostRoot; // "/" or "/tmp/x/d"
+};
+
+// The Windows view of the host file system that the program sees: drives, Windows paths in one
+// canonical form ("C:\Games\quake2", "C:\" at a root), case-insensitive lookup, and a current
+// directory per drive.
+//
+// Every operation that is given a path accepts any text that Windows accepts as one: a drive
+// letter in either case or none (the current drive), "\" or "/" as separators, separators in a
+// row counting as one, "." and ".." (never above the root), a path without a leading separator
+// taken from the drive's current directory, and a bare "D:" meaning that drive's current
+// directory. Failures raise RuntimeError and change nothing: 68 for a drive that is not in the
+// table or not ready, 76 for a directory that does not exist, 70 for one that cannot be read,
+// 53 for a file that does not exist.
+class Drives {
+public:
+    // The table the program runs with: one drive C: over the host's root directory.
+    static std::vector<DriveMapping> hostTable();
+
+    // The table in use. Until install() is called it is hostTable().
+    static Drives& current();
+
+    // Replaces the table in use (tests build their own). The current drive becomes C: (or the
+    // first drive when the table has no C:); the drive whose root holds the process's working
+    // directory starts there, every other drive at its root.
+    static void install(std::vector<DriveMapping> table);
+
+    explicit Drives(std::vector<DriveMapping> table);
+
+    // "C:", "D:", ... in letter order.
+    QStringList driveNames() const;
+
+    // The drive that a text names by its first character ("d", "D:", "d:\games"), as "D:".
+    // Raises 68 when that character names no drive in the table; the drive need not be ready.
+    QString driveOf(const QString& text) const;
+
+    // Whether a drive's host directory exists.
+    bool isReady(QChar letter) const;
+
+    // The canonical path of an existing directory.
+    QString resolveDirectory(const QString& path) const;
+
+    // The canonical path of an existing file (not a directory); 53 when there is none.
+    QString resolveFile(const QString& path) const;
+
+    // The host path of a canonical path.
+    QString hostPath(const QString& canonicalPath) const;
+
+    // The full canonical paths of the subdirectories of a directory, sorted without regard to
+    // case. Hidden entries (a leading dot) and host names that no Windows path can hold (a
+    // backslash, bytes that are not UTF-8) are left out.
+    QStringList subdirectories(const QString& directory) const;
+
+    // The names of the files of a directory that match a pattern of "*" and "?", compared
+    // without regard to case, sorted without regard to case; the same entries are left out.
+    QStringList files(const QString& directory, const QString& pattern) const;
+
+    // The current drive, as "C:".
+    QString currentDrive() const;
+    // Makes the drive named by the text's first character current, and moves the process to
+    // that drive's current directory.
+    void setCurrentDrive(const QString& driveText);
+
+    // A drive's current directory, canonical.
+    QString currentDirectory(QChar letter) const;
+    // Makes the directory its drive's current directory and the process's working directory.
+    void setCurrentDirectory(const QString& path);
+
+private:
+    struct Drive {
+        QString hostRoot;
+        QString currentDirectory; // canonical
+    };
+    // A path taken apart and placed on its drive, before anything is looked up on the host.
+    struct Location {
+        QChar letter;
+        QStringList names; // below the drive's root, "." and ".." already applied
+        bool endsWithSeparator = false;
+    };
+    struct FoundDirectory {
+        QString canonicalPath;
+        QByteArray hostPath;
+    };
+
+    Location locate(const QString& path) const;
+    const Drive& readyDrive(QChar letter) const;
+    FoundDirectory findDirectory(const QString& path) const;
+    void startAtWorkingDirectory();
+
+    std::map<QChar, Drive> m_drives; // keyed by upper-case letter
+    QChar m_currentDrive;
+};
+
+} // namespace toolkit

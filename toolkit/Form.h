@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+namespace toolkit {
+
+// A window's life as the program sees it: created (Form_Initialize, in the derived constructor),
+// loaded once (the window and its controls are built and Form_Load runs), shown, and unloaded when
+// the user closes it (Form_Unload). Closing destroys the window; loading again builds it anew.
+class Form : public QObject {
+public:
+    ~Form() override;
+
+    bool isLoaded() const { return !m_window.isNull(); }
+
+    // Builds the window when it is not loaded. An error that leaves Form_Load is reported and
+    // ends the program with status 1.
+    void load();
+
+    // Visible = true: loads the window when needed and shows it, modeless.
+    void show();
+
+    QWidget* window() const { return m_window; }
+
+protected:
+    Form() = default;
+
+    // Builds the window with its controls and wires their events.
+    virtual QWidget* createWindow() = 0;
+    virtual void Form_Load() {}
+    // Cancel left at 0 lets the window close.
+    virtual void Form_Unload(int& Cancel) { (void)Cancel; }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QPointer<QWidget> m_window;
+};
+
+} // namespace toolkit

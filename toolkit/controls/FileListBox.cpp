@@ -1,0 +1,33 @@
+#include "toolkit/controls/FileListBox.h"
+
+#include "toolkit/Drives.h"
+#include "toolkit/controls/TextListModel.h"
+
+namespace toolkit {
+
+FileListBox::FileListBox(QWidget* parent)
+    : ItemList(parent)
+{
+    const Drives& drives = Drives::current();
+    show(drives.currentDirectory(drives.currentDrive().at(0)), m_pattern);
+}
+
+void FileListBox::setPath(const QString& path)
+{
+    show(Drives::current().resolveDirectory(path), m_pattern);
+}
+
+void FileListBox::setPattern(const QString& pattern)
+{
+    show(m_path, pattern);
+}
+
+void FileListBox::show(const QString& directory, const QString& pattern)
+{
+    QStringList names = Drives::current().files(directory, pattern);
+    changeItems([&] { items().replaceAll(std::move(names)); });
+    m_path = directory;
+    m_pattern = pattern;
+}
+
+} // namespace toolkit

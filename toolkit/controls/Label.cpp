@@ -1,0 +1,19 @@
+#include "toolkit/controls/Label.h"
+
+#include <QLabel>
+
+namespace toolkit {
+
+Label::Label(QWidget* parent, const QString& caption)
+    : Control(new QLabel(caption, parent))
+{
+}
+
+void Label::setTextColour(const QColor& colour)
+{
+    QPalette palette = widget()->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget()->setPalette(palette);
+}
+
+} // namespace toolkit

@@ -1,0 +1,36 @@
+#include "toolkit/controls/TextListModel.h"
+
+namespace toolkit {
+
+int TextListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant TextListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= count())
+        return {};
+    if (role == Qt::DisplayRole)
+        return m_texts.at(index.row());
+    if (role == Qt::DecorationRole && index.row() < m_icons.size())
+        return m_icons.at(index.row());
+    return {};
+}
+
+void TextListModel::append(const QString& text)
+{
+    beginInsertRows({}, count(), count());
+    m_texts.append(text);
+    endInsertRows();
+}
+
+void TextListModel::replaceAll(QStringList texts, QList<QIcon> icons)
+{
+    beginResetModel();
+    m_texts = std::move(texts);
+    m_icons = std::move(icons);
+    endResetModel();
+}
+
+} // namespace toolkit
