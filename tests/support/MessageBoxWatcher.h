@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <vector>
+
+// Answers every modal message box that appears while it lives, the way a user would: it reads
+// the box's title and text and clicks its OK button.
+class MessageBoxWatcher : public QObject {
+public:
+    struct Seen {
+        QString title;
+        QString text;
+        bool hasIcon;
+        int buttonCount;
+    };
+
+    MessageBoxWatcher();
+
+    const std::vector<Seen>& seen() const { return m_seen; }
+
+private:
+    void answer();
+
+    QTimer m_timer;
+    std::vector<Seen> m_seen;
+};
