@@ -16,6 +16,7 @@ int main(int argc, char* argv[])
     application.setApplicationName(QStringLiteral("Tovrin"));
 
     Form1 form;
+    form.initialize();
     form.show();
     return application.exec();
 }

@@ -26,7 +26,6 @@ class TextBox;
 // in one of its handlers; the layout is data (Form1Layout.cpp).
 class Form1 : public toolkit::Form {
 public:
-    // Runs Form_Initialize, which applies the program's command-line argument text.
     Form1();
     ~Form1() override;
 
@@ -85,10 +84,11 @@ public:
 
 protected:
     QWidget* createWindow() override;
+    // Applies the program's command-line argument text as the game directory.
+    void Form_Initialize() override;
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
 
 private:
-    void Form_Initialize();
     void wireEvents();
 };

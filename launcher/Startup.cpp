@@ -10,10 +10,7 @@
 
 using namespace toolkit;
 
-Form1::Form1()
-{
-    Form_Initialize();
-}
+Form1::Form1() = default;
 
 Form1::~Form1() = default;
 

@@ -6,14 +6,16 @@
 
 namespace toolkit {
 
-// A window's life as the program sees it: created (Form_Initialize, in the derived constructor),
-// loaded once (the window and its controls are built and Form_Load runs), shown, and unloaded when
+// A window's life as the program sees it: created and initialised (Form_Initialize), loaded once (the window and its controls are built and Form_Load runs), shown, and unloaded when
 // the user closes it (Form_Unload). Closing destroys the window; loading again builds it anew.
 class Form : public QObject {
 public:
     ~Form() override;
 
     bool isLoaded() const { return !m_window.isNull(); }
+
+    // Raised once, right after the form is created, before it is loaded.
+    void initialize() { Form_Initialize(); }
 
     // Builds the window when it is not loaded. An error that leaves Form_Load is reported and
     // ends the program with status 1.
@@ -29,6 +31,7 @@ protected:
 
     // Builds the window with its controls and wires their events.
     virtual QWidget* createWindow() = 0;
+    virtual void Form_Initialize() {}
     virtual void Form_Load() {}
     // Cancel left at 0 lets the window close.
     virtual void Form_Unload(int& Cancel) { (void)Cancel; }

@@ -25,7 +25,7 @@ GameFixture::GameFixture()
     const QString script = QStringLiteral("#!/bin/sh\n"
                                           "out='%1'\n"
                                           "pwd > \"$out.tmp\"\n"
-                                          "for a in \"$@\"; do printf '%%s\\n' \"$a\" >> \"$out.tmp\"; done\n"
+                                          "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$out.tmp\"; done\n"
                                           "mv \"$out.tmp\" \"$out\"\n")
                                .arg(recordFile());
     makeFile("quake2/quake2.exe", script.toUtf8());

@@ -16,7 +16,7 @@
 // "mnu_q2_run"...).
 class LauncherSession {
 public:
-    explicit LauncherSession(const QStringList& arguments = {});
+    explicit LauncherSession(const QStringList& arguments = {}, std::unique_ptr<Form1> form = nullptr);
     ~LauncherSession();
 
     Form1& form() { return *m_form; }

@@ -1,0 +1,27 @@
+#include "toolkit/Drives.h"
+#include "toolkit/Process.h"
+#include "toolkit/RuntimeError.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace toolkit {
+
+// The started program inherits this process's working directory, and gets its arguments split
+// as its own C runtime would have split its command line.
+qint64 startProcess(const QString& commandLine, [[maybe_unused]] WindowStyle style)
+{
+    const CommandLine parsed = parseCommandLine(commandLine);
+    const QString program = Drives::current().hostPath(parsed.executable);
+    const QFileInfo programInfo(program);
+    if (!programInfo.isFile() || !programInfo.isExecutable())
+        throw errors::invalidCall(parsed.executable);
+
+    qint64 processId = 0;
+    if (!QProcess::startDetached(program, splitArguments(parsed.argumentText), QDir::currentPath(), &processId))
+        throw errors::invalidCall(parsed.executable);
+    return processId;
+}
+
+} // namespace toolkit
