@@ -1,0 +1,556 @@
+#include "toolkit/Drives.h"
+#include "toolkit/RuntimeError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <optional>
+
+using toolkit::Drives;
+using toolkit::RuntimeError;
+
+namespace {
+
+template<class Operation>
+std::optional<RuntimeError> errorOf(Operation&& operation)
+{
+    try {
+        operation();
+    } catch (const RuntimeError& error) {
+        return error;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// C: and D: over two directories of one temporary tree, E: over a directory that does not exist.
+// Every test starts with C: current at C:\Games (the working directory) and D: at its root.
+class TestDrives : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void resolvesDirectories_data();
+    void resolvesDirectories();
+    void rejectsDirectories_data();
+    void rejectsDirectories();
+    void resolvesFiles_data();
+    void resolvesFiles();
+    void rejectsFiles_data();
+    void rejectsFiles();
+    void mapsToHostPaths_data();
+    void mapsToHostPaths();
+    void hostTableTakesPosixPaths();
+    void namesDrives_data();
+    void namesDrives();
+
+    void listsSubdirectories_data();
+    void listsSubdirectories();
+    void listsFiles_data();
+    void listsFiles();
+    void listingFailures_data();
+    void listingFailures();
+    void unreadableDirectoryIsDenied();
+
+    void startsAtWorkingDirectory_data();
+    void startsAtWorkingDirectory();
+    void changesCurrentDirectory_data();
+    void changesCurrentDirectory();
+    void failedDirectoryChangeChangesNothing_data();
+    void failedDirectoryChangeChangesNothing();
+    void changesCurrentDrive_data();
+    void changesCurrentDrive();
+    void failedDriveChangeChangesNothing_data();
+    void failedDriveChangeChangesNothing();
+
+private:
+    QString host(const QString& relative) const { return m_dir.path() + '/' + relative; }
+    QString canonicalHost(const QString& relative) const { return QFileInfo(host(relative)).canonicalFilePath(); }
+    void makeDirectory(const QString& relative) const { QDir().mkpath(host(relative)); }
+    void makeFile(const QString& relative) const;
+    void makeRaw(const QByteArray& relative, bool directory);
+    void makeLink(const QString& relative, const QString& target) const;
+    void installAt(const QString& workingDirectory) const;
+    QStringList state() const;
+
+    QTemporaryDir m_dir;
+    QString m_savedWorkingDirectory;
+    QList<QByteArray> m_rawPaths;
+};
+
+void TestDrives::makeFile(const QString& relative) const
+{
+    QDir().mkpath(QFileInfo(host(relative)).path());
+    QFile file(host(relative));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+// Names that QString cannot carry: a backslash kept as a byte, bytes that are not UTF-8. Qt cannot
+// remove them either, so cleanupTestCase() does.
+void TestDrives::makeRaw(const QByteArray& relative, bool directory)
+{
+    const QByteArray path = QFile::encodeName(m_dir.path()) + '/' + relative;
+    m_rawPaths.append(path);
+    if (directory) {
+        QCOMPARE(::mkdir(path.constData(), 0755), 0);
+    } else {
+        QCOMPARE(::close(::creat(path.constData(), 0644)), 0);
+    }
+}
+
+void TestDrives::makeLink(const QString& relative, const QString& target) const
+{
+    QCOMPARE(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(host(relative)).constData()), 0);
+}
+
+void TestDrives::installAt(const QString& workingDirectory) const
+{
+    QVERIFY(QDir::setCurrent(host(workingDirectory)));
+    Drives::install({ { QChar('c'), host("c") }, { QChar('D'), host("d") }, { QChar('E'), host("e") } });
+}
+
+QStringList TestDrives::state() const
+{
+    const Drives& drives = Drives::current();
+    return { drives.currentDrive(), drives.currentDirectory('C'), drives.currentDirectory('D'), QDir::currentPath() };
+}
+
+void TestDrives::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_savedWorkingDirectory = QDir::currentPath();
+
+    makeDirectory("c/Games/Quake2/baseq2/maps");
+    makeFile("c/Games/Quake2/quake2.exe");
+    makeLink("c/Games/Link", "Quake2");
+    makeDirectory(QString::fromUtf8("c/Ärger"));
+    makeDirectory("c/Dup");
+    makeDirectory("c/DUP");
+    makeDirectory("c/dup");
+    makeFile("c/Mixed");
+    makeDirectory("c/MIXED");
+
+    for (const char* name : { "Alpha", "beta", "Gamma", ".hidden", "caf\xc3\xa9" })
+        makeDirectory(QStringLiteral("c/List/") + QString::fromUtf8(name));
+    makeFile("c/List/file.txt");
+    makeLink("c/List/Link", "../Games");
+    makeLink("c/List/Dangling", "../Nowhere");
+    for (const char* raw : { "back\\slash", "bad\xff", "cut\xc3", "surrogate\xed\xa0\x80", "overlong\xc0\xaf" })
+        makeRaw(QByteArray("c/List/") + raw, true);
+
+    for (const char* name : { "Q2DM1.BSP", "base1.bsp", "q2dm8.bsp", "notes.txt", "README", ".hidden.bsp" })
+        makeFile(QStringLiteral("c/Maps/") + name);
+    makeDirectory("c/Maps/sub.bsp");
+    makeLink("c/Maps/link.bsp", "base1.bsp");
+    makeRaw("c/Maps/bad\\name.bsp", false);
+    makeRaw("c/Maps/bad\xff.bsp", false);
+
+    makeDirectory("d/Maps");
+}
+
+void TestDrives::init()
+{
+    installAt("c/Games");
+}
+
+void TestDrives::cleanupTestCase()
+{
+    QDir::setCurrent(m_savedWorkingDirectory);
+    Drives::install(Drives::hostTable());
+    for (const QByteArray& path : m_rawPaths)
+        ::remove(path.constData());
+}
+
+void TestDrives::resolvesDirectories_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("canonical");
+
+    QTest::newRow("canonical") << "C:\\Games\\Quake2" << "C:\\Games\\Quake2";
+    QTest::newRow("any case") << "c:\\GAMES\\quake2" << "C:\\Games\\Quake2";
+    QTest::newRow("non-ASCII case") << QString::fromUtf8("c:\\ärGER") << QString::fromUtf8("C:\\Ärger");
+    QTest::newRow("forward slashes, closing one") << "C:/Games/Quake2/" << "C:\\Games\\Quake2";
+    QTest::newRow("separators in a row") << "C:\\\\Games\\\\\\Quake2" << "C:\\Games\\Quake2";
+    QTest::newRow("dots") << "C:\\Games\\.\\Quake2\\baseq2\\..\\." << "C:\\Games\\Quake2";
+    QTest::newRow("root") << "c:\\" << "C:\\";
+    QTest::newRow("dot-dot at the root") << "C:\\.." << "C:\\";
+    QTest::newRow("dot-dot above the root and back") << "C:\\..\\..\\Games" << "C:\\Games";
+    QTest::newRow("from the current directory") << "quake2\\BASEQ2" << "C:\\Games\\Quake2\\baseq2";
+    QTest::newRow("up from the current directory") << ".." << "C:\\";
+    QTest::newRow("from the current drive's root") << "\\games" << "C:\\Games";
+    QTest::newRow("POSIX style") << "/Games/Quake2" << "C:\\Games\\Quake2";
+    QTest::newRow("bare drive") << "c:" << "C:\\Games";
+    QTest::newRow("relative to a drive") << "C:quake2" << "C:\\Games\\Quake2";
+    QTest::newRow("other bare drive") << "d:" << "D:\\";
+    QTest::newRow("relative to another drive") << "d:maps" << "D:\\Maps";
+    QTest::newRow("through a link") << "C:\\games\\LINK\\baseq2" << "C:\\Games\\Link\\baseq2";
+    QTest::newRow("hidden, by its path") << "C:\\List\\.hidden" << "C:\\List\\.hidden";
+    QTest::newRow("exact name first") << "C:\\Dup" << "C:\\Dup";
+    QTest::newRow("several matches: first in order") << "C:\\dUP" << "C:\\DUP";
+    QTest::newRow("directory over a file of that name") << "C:\\Mixed" << "C:\\MIXED";
+}
+
+void TestDrives::resolvesDirectories()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, canonical);
+    QCOMPARE(Drives::current().resolveDirectory(path), canonical);
+    QCOMPARE(Drives::current().resolveDirectory(canonical), canonical);
+}
+
+void TestDrives::rejectsDirectories_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("subject");
+
+    QTest::newRow("empty") << "" << 76 << "";
+    QTest::newRow("quoted") << "\"C:\\Games\"" << 76 << "\"C:\\Games\"";
+    QTest::newRow("missing") << "C:\\Games\\Quake3" << 76 << "C:\\Games\\Quake3";
+    QTest::newRow("a file") << "c:\\games\\quake2\\quake2.exe" << 76 << "c:\\games\\quake2\\quake2.exe";
+    QTest::newRow("below a file") << "C:\\Games\\Quake2\\quake2.exe\\x" << 76 << "C:\\Games\\Quake2\\quake2.exe\\x";
+    QTest::newRow("a backslash in a host name") << "C:\\List\\back\\slash" << 76 << "C:\\List\\back\\slash";
+    QTest::newRow("no such drive") << "q:\\Games" << 68 << "Q:";
+    QTest::newRow("drive not ready") << "E:\\" << 68 << "E:";
+    QTest::newRow("bare drive not ready") << "e:" << 68 << "E:";
+}
+
+void TestDrives::rejectsDirectories()
+{
+    QFETCH(QString, path);
+    QFETCH(int, number);
+    QFETCH(QString, subject);
+    const auto error = errorOf([&] { Drives::current().resolveDirectory(path); });
+    QVERIFY(error);
+    QCOMPARE(error->number(), number);
+    QCOMPARE(error->subject(), subject);
+}
+
+void TestDrives::resolvesFiles_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("canonical");
+
+    QTest::newRow("any case") << "c:\\GAMES\\quake2\\QUAKE2.EXE" << "C:\\Games\\Quake2\\quake2.exe";
+    QTest::newRow("relative") << "Quake2/quake2.exe" << "C:\\Games\\Quake2\\quake2.exe";
+    QTest::newRow("a link") << "C:\\maps\\LINK.bsp" << "C:\\Maps\\link.bsp";
+    QTest::newRow("file over a directory of that name") << "C:\\MIXED" << "C:\\Mixed";
+}
+
+void TestDrives::resolvesFiles()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, canonical);
+    QCOMPARE(Drives::current().resolveFile(path), canonical);
+}
+
+void TestDrives::rejectsFiles_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("number");
+
+    QTest::newRow("empty") << "" << 53;
+    QTest::newRow("missing") << "C:\\Games\\Quake2\\quake3.exe" << 53;
+    QTest::newRow("a directory") << "C:\\Games\\Quake2" << 53;
+    QTest::newRow("the root") << "C:\\" << 53;
+    QTest::newRow("closing separator") << "C:\\Games\\Quake2\\quake2.exe\\" << 53;
+    QTest::newRow("missing directory") << "C:\\Quake2\\quake2.exe" << 76;
+    QTest::newRow("drive not ready") << "E:\\quake2.exe" << 68;
+}
+
+void TestDrives::rejectsFiles()
+{
+    QFETCH(QString, path);
+    QFETCH(int, number);
+    const auto error = errorOf([&] { Drives::current().resolveFile(path); });
+    QVERIFY(error);
+    QCOMPARE(error->number(), number);
+}
+
+void TestDrives::mapsToHostPaths_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("hostRelative");
+
+    QTest::newRow("root") << "C:\\" << "c";
+    QTest::newRow("below the root") << "C:\\Games\\Quake2" << "c/Games/Quake2";
+    QTest::newRow("other drive") << "D:\\Maps" << "d/Maps";
+    QTest::newRow("drive not ready") << "E:\\Maps" << "e/Maps";
+}
+
+void TestDrives::mapsToHostPaths()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, hostRelative);
+    QCOMPARE(Drives::current().hostPath(path), host(hostRelative));
+}
+
+void TestDrives::hostTableTakesPosixPaths()
+{
+    QVERIFY(QDir::setCurrent(QDir::tempPath()));
+    const Drives drives(Drives::hostTable());
+    const QString temp = "C:" + QString(QDir::tempPath()).replace('/', '\\');
+
+    QCOMPARE(drives.driveNames(), QStringList { "C:" });
+    QCOMPARE(drives.resolveDirectory(QDir::tempPath()), temp);
+    QCOMPARE(drives.resolveDirectory("/"), "C:\\");
+    QCOMPARE(drives.currentDirectory('C'), temp);
+    QCOMPARE(drives.hostPath("C:\\home\\ann\\quake2"), "/home/ann/quake2");
+    QCOMPARE(drives.hostPath("C:\\"), "/");
+}
+
+void TestDrives::namesDrives_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("drive"); // empty: error 68
+
+    QTest::newRow("letter") << "d" << "D:";
+    QTest::newRow("drive") << "d:" << "D:";
+    QTest::newRow("path") << "D:\\games" << "D:";
+    QTest::newRow("not ready") << "e" << "E:";
+    QTest::newRow("not in the table") << "q:" << "";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("blank") << " " << "";
+    QTest::newRow("digit") << "1:" << "";
+}
+
+void TestDrives::namesDrives()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, drive);
+    if (drive.isEmpty()) {
+        const auto error = errorOf([&] { Drives::current().driveOf(text); });
+        QVERIFY(error);
+        QCOMPARE(error->number(), 68);
+    } else {
+        QCOMPARE(Drives::current().driveOf(text), drive);
+    }
+}
+
+void TestDrives::listsSubdirectories_data()
+{
+    QTest::addColumn<QString>("directory");
+    QTest::addColumn<QStringList>("subdirectories");
+
+    QTest::newRow("root: sorted without regard to case, then with it")
+        << "C:\\"
+        << QStringList { "C:\\DUP", "C:\\Dup", "C:\\dup", "C:\\Games", "C:\\List", "C:\\Maps", "C:\\MIXED",
+                         QString::fromUtf8("C:\\Ärger") };
+    QTest::newRow("hidden and unholdable names left out, links in")
+        << "c:/list/"
+        << QStringList { "C:\\List\\Alpha", "C:\\List\\beta", QString::fromUtf8("C:\\List\\café"),
+                         "C:\\List\\Gamma", "C:\\List\\Link" };
+    QTest::newRow("other drive") << "D:" << QStringList { "D:\\Maps" };
+    QTest::newRow("none") << "quake2\\baseq2\\maps" << QStringList {};
+}
+
+void TestDrives::listsSubdirectories()
+{
+    QFETCH(QString, directory);
+    QFETCH(QStringList, subdirectories);
+    QCOMPARE(Drives::current().subdirectories(directory), subdirectories);
+}
+
+void TestDrives::listsFiles_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("files");
+
+    QTest::newRow("all") << "*" << QStringList { "base1.bsp", "link.bsp", "notes.txt", "Q2DM1.BSP", "q2dm8.bsp", "README" };
+    QTest::newRow("extension") << "*.bsp" << QStringList { "base1.bsp", "link.bsp", "Q2DM1.BSP", "q2dm8.bsp" };
+    QTest::newRow("extension in another case") << "*.BsP" << QStringList { "base1.bsp", "link.bsp", "Q2DM1.BSP", "q2dm8.bsp" };
+    QTest::newRow("one character") << "q2dm?.bsp" << QStringList { "Q2DM1.BSP", "q2dm8.bsp" };
+    QTest::newRow("star inside") << "*1*" << QStringList { "base1.bsp", "Q2DM1.BSP" };
+    QTest::newRow("a dot wanted") << "*.*" << QStringList { "base1.bsp", "link.bsp", "notes.txt", "Q2DM1.BSP", "q2dm8.bsp" };
+    QTest::newRow("a name") << "readme" << QStringList { "README" };
+    QTest::newRow("too short") << "?" << QStringList {};
+    QTest::newRow("empty") << "" << QStringList {};
+}
+
+void TestDrives::listsFiles()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, files);
+    QCOMPARE(Drives::current().files("C:\\maps", pattern), files);
+}
+
+void TestDrives::listingFailures_data()
+{
+    QTest::addColumn<bool>("listFiles");
+    QTest::addColumn<QString>("directory");
+    QTest::addColumn<int>("number");
+
+    QTest::newRow("subdirectories of nothing") << false << "C:\\Nowhere" << 76;
+    QTest::newRow("files of nothing") << true << "C:\\Nowhere" << 76;
+    QTest::newRow("subdirectories of a file") << false << "C:\\Games\\Quake2\\quake2.exe" << 76;
+    QTest::newRow("files on a drive not ready") << true << "E:\\" << 68;
+}
+
+void TestDrives::listingFailures()
+{
+    QFETCH(bool, listFiles);
+    QFETCH(QString, directory);
+    QFETCH(int, number);
+    const auto error = errorOf([&] {
+        if (listFiles)
+            Drives::current().files(directory, "*");
+        else
+            Drives::current().subdirectories(directory);
+    });
+    QVERIFY(error);
+    QCOMPARE(error->number(), number);
+}
+
+void TestDrives::unreadableDirectoryIsDenied()
+{
+    if (::geteuid() == 0)
+        QSKIP("root reads every directory");
+    makeDirectory("c/Locked");
+    QVERIFY(QFile::setPermissions(host("c/Locked"), QFileDevice::Permissions {}));
+    const auto error = errorOf([] { Drives::current().subdirectories("C:\\Locked"); });
+    QFile::setPermissions(host("c/Locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(error);
+    QCOMPARE(error->number(), 70);
+}
+
+void TestDrives::startsAtWorkingDirectory_data()
+{
+    QTest::addColumn<QString>("workingDirectory");
+    QTest::addColumn<QString>("onC");
+    QTest::addColumn<QString>("onD");
+
+    QTest::newRow("under C") << "c/Games/Quake2" << "C:\\Games\\Quake2" << "D:\\";
+    QTest::newRow("under D") << "d/Maps" << "C:\\" << "D:\\Maps";
+    QTest::newRow("under neither") << "" << "C:\\" << "D:\\";
+}
+
+void TestDrives::startsAtWorkingDirectory()
+{
+    QFETCH(QString, workingDirectory);
+    QFETCH(QString, onC);
+    QFETCH(QString, onD);
+    installAt(workingDirectory);
+    const Drives& drives = Drives::current();
+    QCOMPARE(drives.driveNames(), (QStringList { "C:", "D:", "E:" }));
+    QCOMPARE(drives.currentDrive(), "C:");
+    QCOMPARE(drives.currentDirectory('C'), onC);
+    QCOMPARE(drives.currentDirectory('d'), onD);
+}
+
+void TestDrives::changesCurrentDirectory_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("onC");
+    QTest::addColumn<QString>("onD");
+    QTest::addColumn<QString>("workingDirectory");
+
+    QTest::newRow("absolute") << "c:\\games\\QUAKE2" << "C:\\Games\\Quake2" << "D:\\" << "c/Games/Quake2";
+    QTest::newRow("relative") << "quake2/baseq2" << "C:\\Games\\Quake2\\baseq2" << "D:\\" << "c/Games/Quake2/baseq2";
+    QTest::newRow("root") << "\\" << "C:\\" << "D:\\" << "c";
+    QTest::newRow("other drive") << "D:maps" << "C:\\Games" << "D:\\Maps" << "d/Maps";
+}
+
+void TestDrives::changesCurrentDirectory()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, onC);
+    QFETCH(QString, onD);
+    QFETCH(QString, workingDirectory);
+    Drives& drives = Drives::current();
+    drives.setCurrentDirectory(path);
+    QCOMPARE(drives.currentDrive(), "C:");
+    QCOMPARE(drives.currentDirectory('C'), onC);
+    QCOMPARE(drives.currentDirectory('D'), onD);
+    QCOMPARE(QDir::currentPath(), canonicalHost(workingDirectory));
+}
+
+void TestDrives::failedDirectoryChangeChangesNothing_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("number");
+
+    QTest::newRow("missing") << "C:\\Nowhere" << 76;
+    QTest::newRow("a file") << "Quake2\\quake2.exe" << 76;
+    QTest::newRow("empty") << "" << 76;
+    QTest::newRow("drive not ready") << "E:\\" << 68;
+    QTest::newRow("no such drive") << "Q:\\" << 68;
+}
+
+void TestDrives::failedDirectoryChangeChangesNothing()
+{
+    QFETCH(QString, path);
+    QFETCH(int, number);
+    const QStringList before = state();
+    const auto error = errorOf([&] { Drives::current().setCurrentDirectory(path); });
+    QVERIFY(error);
+    QCOMPARE(error->number(), number);
+    QCOMPARE(state(), before);
+}
+
+void TestDrives::changesCurrentDrive_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("drive");
+    QTest::addColumn<QString>("workingDirectory");
+
+    QTest::newRow("letter") << "d" << "D:" << "d/Maps";
+    QTest::newRow("path") << "D:\\anything" << "D:" << "d/Maps";
+    QTest::newRow("back to C") << "c:" << "C:" << "c/Games/Quake2";
+}
+
+// Both drives are moved off their start, and the process away from both, so that the change
+// shows in the drive and in the working directory alike.
+void TestDrives::changesCurrentDrive()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, drive);
+    QFETCH(QString, workingDirectory);
+    Drives& drives = Drives::current();
+    drives.setCurrentDirectory("D:\\Maps");
+    drives.setCurrentDirectory("C:\\Games\\Quake2");
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+
+    drives.setCurrentDrive(text);
+    QCOMPARE(drives.currentDrive(), drive);
+    QCOMPARE(drives.currentDirectory('C'), "C:\\Games\\Quake2");
+    QCOMPARE(drives.currentDirectory('D'), "D:\\Maps");
+    QCOMPARE(QDir::currentPath(), canonicalHost(workingDirectory));
+}
+
+void TestDrives::failedDriveChangeChangesNothing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("subject");
+
+    QTest::newRow("not ready") << "e:" << "E:";
+    QTest::newRow("not in the table") << "q" << "Q:";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("digit") << "1" << "1";
+}
+
+void TestDrives::failedDriveChangeChangesNothing()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, subject);
+    const QStringList before = state();
+    const auto error = errorOf([&] { Drives::current().setCurrentDrive(text); });
+    QVERIFY(error);
+    QCOMPARE(error->number(), 68);
+    QCOMPARE(error->subject(), subject);
+    QCOMPARE(state(), before);
+}
+
+QTEST_GUILESS_MAIN(TestDrives)
+#include "test_drives.moc"

@@ -1,0 +1,345 @@
+#include "toolkit/Drives.h"
+
+#include "toolkit/HostDirectory.h"
+#include "toolkit/HostLookup.h"
+#include "toolkit/RuntimeError.h"
+#include "toolkit/WildcardPattern.h"
+#include "toolkit/WindowsPath.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace toolkit {
+
+namespace {
+
+QString driveName(QChar letter) { return QString(letter) + QLatin1Char(':'); }
+
+bool isDriveLetter(QChar letter) { return letter >= QLatin1Char('A') && letter <= QLatin1Char('Z'); }
+
+// Absolute, so that a relative root keeps its meaning after the working directory changes.
+QString absoluteRoot(const QString& hostRoot)
+{
+    if (hostRoot.isEmpty())
+        return hostRoot;
+    return QDir::cleanPath(QDir(hostRoot).absolutePath());
+}
+
+QByteArray hostBytes(const QString& hostPath) { return QFile::encodeName(hostPath); }
+
+std::optional<QByteArray> realPath(const QByteArray& path)
+{
+    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.constData(), nullptr), &std::free);
+    if (!resolved)
+        return std::nullopt;
+    return QByteArray(resolved.get());
+}
+
+std::optional<QByteArray> workingDirectory()
+{
+    std::unique_ptr<char, decltype(&std::free)> directory(::getcwd(nullptr, 0), &std::free);
+    if (!directory)
+        return std::nullopt;
+    return QByteArray(directory.get());
+}
+
+// The names below a (real) root at which a (real) host directory lies; nothing when it lies
+// elsewhere or a name on the way is one that no Windows path can hold.
+std::optional<QStringList> namesBelow(const QByteArray& root, const QByteArray& directory)
+{
+    QByteArray rest;
+    if (root == "/")
+        rest = directory.mid(1);
+    else if (directory == root)
+        rest = {};
+    else if (directory.startsWith(root + '/'))
+        rest = directory.mid(root.size() + 1);
+    else
+        return std::nullopt;
+
+    QStringList names;
+    for (const QByteArray& raw : rest.split('/')) {
+        if (raw.isEmpty())
+            continue;
+        const std::optional<QString> name = windowsName(raw);
+        if (!name)
+            return std::nullopt;
+        names.append(*name);
+    }
+    return names;
+}
+
+RuntimeError accessError(int error, const QString& subject)
+{
+    return error == EACCES || error == EPERM ? errors::permissionDenied(subject) : errors::pathNotFound(subject);
+}
+
+// The visible entries of one kind in a host directory, sorted without regard to case (ties in
+// case-sensitive order, so the order never depends on the host's).
+QStringList visibleEntries(const QByteArray& hostPath, const QString& subject, HostKind kind,
+                           const WildcardPattern* pattern)
+{
+    struct Entry {
+        QString folded;
+        QString name;
+    };
+    std::vector<Entry> found;
+    HostDirectory listing(hostPath);
+    while (listing.next()) {
+        const QByteArrayView raw = listing.name();
+        if (raw.startsWith('.'))
+            continue;
+        std::optional<QString> name = windowsName(raw);
+        if (!name)
+            continue;
+        QString folded = name->toCaseFolded();
+        // The kind last: it may cost a stat, the pattern never does.
+        if (pattern && !pattern->matchesCaseFolded(folded))
+            continue;
+        if (listing.kind() != kind)
+            continue;
+        found.push_back({ std::move(folded), std::move(*name) });
+    }
+    if (listing.error() != 0)
+        throw accessError(listing.error(), subject);
+
+    std::sort(found.begin(), found.end(), [](const Entry& a, const Entry& b) {
+        if (a.folded != b.folded)
+            return a.folded < b.folded;
+        return a.name < b.name;
+    });
+    QStringList names;
+    names.reserve(qsizetype(found.size()));
+    for (Entry& entry : found)
+        names.append(std::move(entry.name));
+    return names;
+}
+
+} // namespace
+
+std::vector<DriveMapping> Drives::hostTable()
+{
+    return { { QLatin1Char('C'), QStringLiteral("/") } };
+}
+
+Drives& Drives::current()
+{
+    static Drives drives(hostTable());
+    return drives;
+}
+
+void Drives::install(std::vector<DriveMapping> table)
+{
+    // Assigned in place: references that callers hold to current() stay valid.
+    current() = Drives(std::move(table));
+}
+
+Drives::Drives(std::vector<DriveMapping> table)
+{
+    for (const DriveMapping& mapping : table) {
+        const QChar letter = mapping.letter.toUpper();
+        if (!isDriveLetter(letter))
+            throw errors::invalidCall(QString(mapping.letter));
+        m_drives.emplace(letter, Drive { absoluteRoot(mapping.hostRoot), canonicalPathText(letter, {}) });
+    }
+    if (m_drives.empty())
+        return;
+    m_currentDrive = m_drives.count(QLatin1Char('C')) ? QLatin1Char('C') : m_drives.begin()->first;
+    startAtWorkingDirectory();
+}
+
+// The current drive starts at the working directory when its root holds it; otherwise the drive
+// with the deepest root that holds it does (the working directory then lies on no current drive,
+// which is how the process may have been started).
+void Drives::startAtWorkingDirectory()
+{
+    const std::optional<QByteArray> working = workingDirectory();
+    if (!working)
+        return;
+    QChar chosen;
+    QStringList chosenNames;
+    qsizetype chosenDepth = -1;
+    for (const auto& [letter, drive] : m_drives) {
+        const std::optional<QByteArray> root = realPath(hostBytes(drive.hostRoot));
+        if (!root)
+            continue;
+        const std::optional<QStringList> names = namesBelow(*root, *working);
+        if (!names)
+            continue;
+        if (letter == m_currentDrive) {
+            chosen = letter;
+            chosenNames = *names;
+            break;
+        }
+        if (root->size() > chosenDepth) {
+            chosen = letter;
+            chosenNames = *names;
+            chosenDepth = root->size();
+        }
+    }
+    if (!chosen.isNull())
+        m_drives[chosen].currentDirectory = canonicalPathText(chosen, chosenNames);
+}
+
+QStringList Drives::driveNames() const
+{
+    QStringList names;
+    for (const auto& entry : m_drives)
+        names.append(driveName(entry.first));
+    return names;
+}
+
+QString Drives::driveOf(const QString& text) const
+{
+    if (text.isEmpty())
+        throw errors::deviceUnavailable(text);
+    const QChar letter = text.front().toUpper();
+    if (!m_drives.count(letter))
+        throw errors::deviceUnavailable(isDriveLetter(letter) ? driveName(letter) : text);
+    return driveName(letter);
+}
+
+bool Drives::isReady(QChar letter) const
+{
+    const auto drive = m_drives.find(letter.toUpper());
+    return drive != m_drives.end() && hostKindOf(hostBytes(drive->second.hostRoot)) == HostKind::Directory;
+}
+
+Drives::Location Drives::locate(const QString& path) const
+{
+    if (path.isEmpty())
+        throw errors::pathNotFound(path);
+    const WindowsPath parsed = WindowsPath::parse(path);
+    const QChar letter = parsed.drive.isNull() ? m_currentDrive : parsed.drive;
+    const auto drive = m_drives.find(letter);
+    if (drive == m_drives.end())
+        throw errors::deviceUnavailable(letter.isNull() ? path : driveName(letter));
+
+    QStringList base;
+    if (!parsed.fromRoot)
+        base = WindowsPath::parse(drive->second.currentDirectory).parts;
+    return { letter, appendParts(std::move(base), parsed.parts), parsed.endsWithSeparator };
+}
+
+const Drives::Drive& Drives::readyDrive(QChar letter) const
+{
+    const auto drive = m_drives.find(letter.toUpper());
+    if (drive == m_drives.end() || !isReady(letter))
+        throw errors::deviceUnavailable(driveName(letter.toUpper()));
+    return drive->second;
+}
+
+Drives::FoundDirectory Drives::findDirectory(const QString& path) const
+{
+    const Location location = locate(path);
+    const Drive& drive = readyDrive(location.letter);
+    const HostWalk walk = walkHost(hostBytes(drive.hostRoot), location.names, HostKind::Directory);
+    switch (walk.outcome) {
+    case HostWalk::Outcome::Found:
+        break;
+    case HostWalk::Outcome::Denied:
+        throw errors::permissionDenied(path);
+    case HostWalk::Outcome::Missing:
+        throw errors::pathNotFound(path);
+    }
+    return { canonicalPathText(location.letter, walk.names), walk.hostPath };
+}
+
+QString Drives::resolveDirectory(const QString& path) const
+{
+    return findDirectory(path).canonicalPath;
+}
+
+QString Drives::resolveFile(const QString& path) const
+{
+    if (path.isEmpty())
+        throw errors::fileNotFound(path);
+    const Location location = locate(path);
+    const Drive& drive = readyDrive(location.letter);
+    if (location.names.isEmpty() || location.endsWithSeparator)
+        throw errors::fileNotFound(path);
+    const HostWalk walk = walkHost(hostBytes(drive.hostRoot), location.names, HostKind::File);
+    switch (walk.outcome) {
+    case HostWalk::Outcome::Found:
+        break;
+    case HostWalk::Outcome::Denied:
+        throw errors::permissionDenied(path);
+    case HostWalk::Outcome::Missing:
+        // A missing directory on the way is a missing path, as Windows reports it.
+        if (walk.failedAt + 1 < location.names.size())
+            throw errors::pathNotFound(path);
+        throw errors::fileNotFound(path);
+    }
+    return canonicalPathText(location.letter, walk.names);
+}
+
+QString Drives::hostPath(const QString& canonicalPath) const
+{
+    const Location location = locate(canonicalPath);
+    const QString& root = m_drives.at(location.letter).hostRoot;
+    if (location.names.isEmpty())
+        return root;
+    const QString separator = root.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
+    return root + separator + location.names.join(QLatin1Char('/'));
+}
+
+QStringList Drives::subdirectories(const QString& directory) const
+{
+    const FoundDirectory found = findDirectory(directory);
+    QStringList paths = visibleEntries(found.hostPath, found.canonicalPath, HostKind::Directory, nullptr);
+    QString prefix = found.canonicalPath;
+    if (!prefix.endsWith(QLatin1Char('\\')))
+        prefix += QLatin1Char('\\');
+    for (QString& path : paths)
+        path.prepend(prefix);
+    return paths;
+}
+
+QStringList Drives::files(const QString& directory, const QString& pattern) const
+{
+    const FoundDirectory found = findDirectory(directory);
+    const WildcardPattern wildcard(pattern);
+    return visibleEntries(found.hostPath, found.canonicalPath, HostKind::File, &wildcard);
+}
+
+QString Drives::currentDrive() const
+{
+    if (m_currentDrive.isNull())
+        throw errors::deviceUnavailable({});
+    return driveName(m_currentDrive);
+}
+
+void Drives::setCurrentDrive(const QString& driveText)
+{
+    const QChar letter = driveOf(driveText).front();
+    const Drive& drive = readyDrive(letter);
+    const FoundDirectory found = findDirectory(drive.currentDirectory);
+    if (::chdir(found.hostPath.constData()) != 0)
+        throw accessError(errno, found.canonicalPath);
+    m_currentDrive = letter;
+    m_drives[letter].currentDirectory = found.canonicalPath;
+}
+
+QString Drives::currentDirectory(QChar letter) const
+{
+    return readyDrive(letter).currentDirectory;
+}
+
+void Drives::setCurrentDirectory(const QString& path)
+{
+    const FoundDirectory found = findDirectory(path);
+    if (::chdir(found.hostPath.constData()) != 0)
+        throw accessError(errno, found.canonicalPath);
+    m_drives[found.canonicalPath.front()].currentDirectory = found.canonicalPath;
+}
+
+} // namespace toolkit
