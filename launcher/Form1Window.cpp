@@ -155,8 +155,11 @@ QWidget* Form1::createWindow()
         byTabIndex.emplace(row.tabIndex, button->widget());
     }
 
+    // Labels and frames have tab indexes too, but never take the focus.
     QWidget* previous = nullptr;
     for (const auto& [tabIndex, widget] : byTabIndex) {
+        if (!(widget->focusPolicy() & Qt::TabFocus))
+            continue;
         if (previous)
             QWidget::setTabOrder(previous, widget);
         previous = widget;

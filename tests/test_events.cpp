@@ -1,0 +1,211 @@
+// The event rules of the controls: a change event runs inside the assignment that changes a
+// value and never for an unchanged one; a list's click comes from the user only; an error in a
+// handler belongs to whoever caused the event.
+#include "support/MessageBoxWatcher.h"
+
+#include "toolkit/Drives.h"
+#include "toolkit/ErrorModes.h"
+#include "toolkit/RuntimeError.h"
+#include "toolkit/UserAction.h"
+#include "toolkit/controls/DirListBox.h"
+#include "toolkit/controls/DriveListBox.h"
+#include "toolkit/controls/ListBox.h"
+#include "toolkit/controls/TextBox.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace toolkit;
+
+class EventsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void textChangeRunsInsideTheAssignment();
+    void textChangeOnlyForNewText();
+    void typedTextRaisesChange();
+    void listClickFromUserOnly();
+    void driveTakesLetterOrDriveText_data();
+    void driveTakesLetterOrDriveText();
+    void directoryChangeOnlyForNewDirectory();
+    void handlerErrorFailsTheAssignment();
+    void userActionErrorIsReportedAndTheProgramGoesOn();
+
+private:
+    QTemporaryDir m_root;
+    QString m_savedDirectory;
+    QWidget m_window;
+};
+
+void EventsTest::initTestCase()
+{
+    m_savedDirectory = QDir::currentPath();
+    QVERIFY(QDir(m_root.path()).mkpath("Games/Quake2"));
+    QVERIFY(QDir(m_root.path()).mkpath("d"));
+    QDir::setCurrent(m_root.path());
+    Drives::install({ { QChar('C'), m_root.path() }, { QChar('D'), m_root.path() + "/d" } });
+    m_window.resize(400, 300);
+    m_window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_window));
+}
+
+void EventsTest::cleanupTestCase()
+{
+    Drives::install(Drives::hostTable());
+    QDir::setCurrent(m_savedDirectory);
+}
+
+void EventsTest::textChangeRunsInsideTheAssignment()
+{
+    TextBox box(&m_window);
+    QStringList seen;
+    box.onChange = [&] { seen.append(box.Text()); };
+    box.setText("one");
+    // The handler has run, and seen the new text, before the assignment returned.
+    QCOMPARE(seen, QStringList { "one" });
+}
+
+void EventsTest::textChangeOnlyForNewText()
+{
+    TextBox box(&m_window);
+    int changes = 0;
+    box.onChange = [&] { ++changes; };
+    box.setText("");
+    QCOMPARE(changes, 0);
+    box.setText("16");
+    box.setText("16");
+    QCOMPARE(changes, 1);
+}
+
+void EventsTest::typedTextRaisesChange()
+{
+    TextBox box(&m_window);
+    QStringList seen;
+    box.onChange = [&] { seen.append(box.Text()); };
+    auto* edit = static_cast<QLineEdit*>(box.widget());
+    edit->setFocus();
+    QTest::keyClicks(edit, "ab");
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(seen, QStringList({ "a", "ab", "a" }));
+}
+
+void EventsTest::listClickFromUserOnly()
+{
+    ListBox list(&m_window);
+    list.widget()->setGeometry(0, 0, 200, 150);
+    list.widget()->show();
+    int clicks = 0;
+    list.onClick = [&] { ++clicks; };
+
+    for (const char* item : { "baseq2", "ctf", "rogue" })
+        list.AddItem(item);
+    QCOMPARE(clicks, 0);
+    QCOMPARE(list.ListIndex(), -1);
+    QCOMPARE(list.List(-1), QString());
+
+    auto* view = static_cast<QListView*>(list.widget());
+    const QPoint second = view->visualRect(view->model()->index(1, 0)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, second);
+    QCOMPARE(clicks, 1);
+    QCOMPARE(list.ListIndex(), 1);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, second);
+    QCOMPARE(clicks, 1); // the same item again is no new selection
+    QTest::keyClick(view, Qt::Key_Down);
+    QCOMPARE(clicks, 2);
+    QCOMPARE(list.List(list.ListIndex()), QString("rogue"));
+
+    list.AddItem("xatrix"); // appending keeps the selection
+    QCOMPARE(list.ListIndex(), 2);
+    list.Clear();
+    QCOMPARE(clicks, 2);
+    QCOMPARE(list.ListIndex(), -1);
+    QCOMPARE(list.ListCount(), 0);
+}
+
+void EventsTest::driveTakesLetterOrDriveText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("drive");
+    QTest::newRow("letter") << "d" << "D:";
+    QTest::newRow("upper-case letter and colon") << "D:" << "D:";
+    QTest::newRow("lower-case drive text") << "d:" << "D:";
+}
+
+void EventsTest::driveTakesLetterOrDriveText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, drive);
+    DriveListBox drives(&m_window);
+    int changes = 0;
+    drives.onChange = [&] { ++changes; };
+    QCOMPARE(drives.Drive(), QString("C:"));
+    drives.setDrive("C:");
+    QCOMPARE(changes, 0);
+    drives.setDrive(text);
+    QCOMPARE(drives.Drive(), drive);
+    QCOMPARE(changes, 1);
+    drives.setDrive(drive);
+    QCOMPARE(changes, 1);
+
+    // A user's choice of another drive is a change, the shown one is not.
+    auto* combo = static_cast<QComboBox*>(drives.widget());
+    combo->setCurrentIndex(combo->findText("C:"));
+    QCOMPARE(changes, 2);
+    combo->setCurrentIndex(combo->findText("C:"));
+    QCOMPARE(changes, 2);
+}
+
+void EventsTest::directoryChangeOnlyForNewDirectory()
+{
+    DirListBox dir(&m_window);
+    int changes = 0;
+    dir.onChange = [&] { ++changes; };
+    QCOMPARE(dir.Path(), QString("C:\\"));
+    dir.setPath("C:\\games\\QUAKE2");
+    QCOMPARE(dir.Path(), QString("C:\\Games\\Quake2"));
+    QCOMPARE(changes, 1);
+    // Other texts for the same directory are no change.
+    for (const char* same : { "c:/games/quake2/", "C:\\Games\\\\Quake2", "\\Games\\Quake2\\.", "games\\quake2" })
+        dir.setPath(same);
+    QCOMPARE(changes, 1);
+    dir.setPath("C:\\Games\\Quake2\\..");
+    QCOMPARE(dir.Path(), QString("C:\\Games"));
+    QCOMPARE(dir.ListCount(), 1);
+    QCOMPARE(dir.List(0), QString("C:\\Games\\Quake2"));
+    QCOMPARE(changes, 2);
+}
+
+void EventsTest::handlerErrorFailsTheAssignment()
+{
+    TextBox box(&m_window);
+    box.onChange = [] { throw errors::pathNotFound("C:\\nowhere"); };
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, box.setText("x"));
+
+    // Under "continue with the next statement" the failed assignment is skipped, and the next runs.
+    const ResumeNext onError;
+    bool nextRan = false;
+    onError([&] { box.setText("y"); });
+    onError([&] { nextRan = true; });
+    QVERIFY(nextRan);
+}
+
+void EventsTest::userActionErrorIsReportedAndTheProgramGoesOn()
+{
+    MessageBoxWatcher watcher;
+    runUserAction([] { throw errors::deviceUnavailable("D:"); });
+    QCOMPARE(watcher.seen().size(), size_t(1));
+    QCOMPARE(watcher.seen()[0].title, QString("Tovrin"));
+    QCOMPARE(watcher.seen()[0].text, QString("Run-time error '68': Device unavailable: D:"));
+    QVERIFY(!watcher.seen()[0].hasIcon);
+    QCOMPARE(watcher.seen()[0].buttonCount, 1);
+}
+
+QTEST_MAIN(EventsTest)
+#include "test_events.moc"
