@@ -24,6 +24,7 @@ RuntimeError fileNotFound(const QString& path) { return { 53, QStringLiteral("Fi
 RuntimeError deviceUnavailable(const QString& drive) { return { 68, QStringLiteral("Device unavailable"), drive }; }
 RuntimeError permissionDenied(const QString& path) { return { 70, QStringLiteral("Permission denied"), path }; }
 RuntimeError pathNotFound(const QString& path) { return { 76, QStringLiteral("Path not found"), path }; }
+RuntimeError invalidPropertyValue(const QString& value) { return { 380, QStringLiteral("Invalid property value"), value }; }
 } // namespace errors
 
 } // namespace toolkit

@@ -34,6 +34,7 @@ RuntimeError fileNotFound(const QString& path);           // 53
 RuntimeError deviceUnavailable(const QString& drive);     // 68
 RuntimeError permissionDenied(const QString& path);       // 70
 RuntimeError pathNotFound(const QString& path);           // 76
+RuntimeError invalidPropertyValue(const QString& value);  // 380
 } // namespace errors
 
 } // namespace toolkit

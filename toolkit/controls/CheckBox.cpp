@@ -1,5 +1,7 @@
 #include "toolkit/controls/CheckBox.h"
 
+#include "toolkit/RuntimeError.h"
+
 #include <QCheckBox>
 #include <QSignalBlocker>
 
@@ -41,6 +43,9 @@ int CheckBox::Value() const
 
 void CheckBox::setValue(int value)
 {
+    // Any other number would silently grey the box.
+    if (value < 0 || value > 2)
+        throw errors::invalidPropertyValue(QString::number(value));
     const QSignalBlocker quiet(m_box);
     m_box->setCheckState(value == 0 ? Qt::Unchecked : value == 1 ? Qt::Checked : Qt::PartiallyChecked);
 }
