@@ -13,11 +13,15 @@ using namespace toolkit;
 
 void Form1::Image1_Click()
 {
+    // Outside the handler on purpose: a drive or directory that has gone since it was chosen is
+    // an unexpected error, reported as such, and the start ends there, without quitting.
     Drives::current().setCurrentDrive(Drive1->Drive());
     Drives::current().setCurrentDirectory(Dir1->Path());
 
     onErrorGoTo(
         [&] {
+            // Unquoted, and at a drive's root with a doubled backslash: the program search reads
+            // blanks and separators in a row the way Windows does, so both still find the game.
             const QString commandLine = Dir1->Path() + QStringLiteral("\\quake2.exe ");
             startProcess(commandLine + GenerateFlags(), WindowStyle::NormalFocus);
         },

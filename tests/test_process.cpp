@@ -172,6 +172,10 @@ void ProcessTest::reportsAMissingExecutable_data()
     QTest::newRow("a directory") << R"(C:\quake2)" << R"(C:\quake2)";
     QTest::newRow("no such drive") << R"(Q:\quake2.exe)" << R"(Q:\quake2.exe)";
     QTest::newRow("empty") << "" << "";
+    // Without quotes the arguments become part of a longer candidate; they must not be able to
+    // climb out of it with ".." and name another program that exists.
+    QTest::newRow("arguments climbing to another program") << R"(C:\quake3\quake2.exe +x \..\..\quake2\quake2.exe)"
+                                                          << R"(C:\quake3\quake2.exe +x \..\..\quake2\quake2.exe)";
 }
 
 void ProcessTest::reportsAMissingExecutable()

@@ -2,6 +2,8 @@
 #include "toolkit/Process.h"
 #include "toolkit/RuntimeError.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <optional>
 
@@ -20,9 +22,18 @@ QString withProgramExtension(const QString& path)
     return path + QStringLiteral(".exe");
 }
 
+// "." and ".." are read before the names are looked up, so in a candidate that runs on into the
+// arguments they would let the arguments name any program. No program's own path needs them.
+bool stepsThroughDots(const QString& candidate)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
+    const QStringList parts = candidate.split(separators);
+    return parts.contains(QStringLiteral(".")) || parts.contains(QStringLiteral(".."));
+}
+
 std::optional<QString> existingProgram(const QString& candidate)
 {
-    if (candidate.isEmpty())
+    if (candidate.isEmpty() || stepsThroughDots(candidate))
         return std::nullopt;
     try {
         return Drives::current().resolveFile(withProgramExtension(candidate));

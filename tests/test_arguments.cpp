@@ -1,0 +1,172 @@
+#include "support/GameFixture.h"
+#include "support/LauncherSession.h"
+
+#include "toolkit/controls/CheckBox.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QList>
+#include <QTest>
+
+#include <optional>
+
+// What a user does to the window before the game starts, in the order the window offers it.
+struct UserInput {
+    QString modification {};           // typed into Text3
+    QList<int> styleClicks {};         // the game-style buttons clicked, in turn
+    QList<int> flagBoxClicks {};       // the deathmatch flag boxes clicked, in turn
+    QString map {};                    // typed into Text4
+    int dedicated = 0;                 // 1: clicked; 2: greyed, which only the program can do
+    bool cheats = false;               // Check3 clicked
+    QString commandFile {};            // typed into Text5
+    std::optional<QString> players {}; // typed over the whole of Text6
+    QString extra {};                  // typed into Text1
+};
+Q_DECLARE_METATYPE(UserInput)
+
+class ArgumentsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void composesTheArgumentsFromWhatTheUserDid_data();
+    void composesTheArgumentsFromWhatTheUserDid();
+};
+
+namespace {
+
+// A check box or option button is wide; its indicator sits at the left edge.
+void clickButton(LauncherSession& session, const QString& name)
+{
+    auto* button = session.find<QAbstractButton>(name);
+    QVERIFY2(button, qPrintable(name));
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, button->height() / 2));
+}
+
+// Replaces the whole text of a box as a user does: select all, then type (or erase).
+void typeOver(LauncherSession& session, const QString& name, const QString& text)
+{
+    auto* box = session.find<QLineEdit>(name);
+    QVERIFY2(box, qPrintable(name));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(box, text);
+}
+
+void enter(LauncherSession& session, const UserInput& input)
+{
+    if (!input.modification.isEmpty())
+        typeOver(session, "Text3", input.modification);
+    for (int index : input.styleClicks)
+        clickButton(session, QStringLiteral("Option1_%1").arg(index));
+    for (int index : input.flagBoxClicks)
+        clickButton(session, QStringLiteral("Check1_%1").arg(index));
+    if (!input.map.isEmpty())
+        typeOver(session, "Text4", input.map);
+    if (input.dedicated == 1)
+        clickButton(session, "Check2");
+    else if (input.dedicated == 2)
+        session.form().Check2->setValue(2);
+    if (input.cheats)
+        clickButton(session, "Check3");
+    if (!input.commandFile.isEmpty())
+        typeOver(session, "Text5", input.commandFile);
+    if (input.players)
+        typeOver(session, "Text6", *input.players);
+    if (!input.extra.isEmpty())
+        typeOver(session, "Text1", input.extra);
+}
+
+} // namespace
+
+void ArgumentsTest::composesTheArgumentsFromWhatTheUserDid_data()
+{
+    QTest::addColumn<UserInput>("input");
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<int>("length");
+
+    // The flag boxes start with 4, 8, 10, 14 and 15 set, and the window brings the dmflags
+    // fragment in line with them when it loads.
+    QTest::newRow("as the window starts")
+        << UserInput {} << " +set deathmatch 1 +set ctf 0+set dmflags 50448+set maxclients 16  " << 67;
+
+    QTest::newRow("every option")
+        << UserInput { .modification = R"(+set game "mymod" )",
+                       .styleClicks = { 2 },
+                       .flagBoxClicks = { 14 },
+                       .map = "+map arena1 ",
+                       .dedicated = 1,
+                       .cheats = true,
+                       .commandFile = "server.cfg",
+                       .players = "16",
+                       .extra = "+set timelimit 20" }
+        << R"(+set game "mymod"  +set deathmatch 0 +set ctf 1+set dmflags 34064+map arena1 +set dedicated 1 )"
+           R"(+exec server.cfg +set maxclients 16 +set cheats 1 +set timelimit 20)"
+        << 161;
+
+    // Any value but 0 counts, and the players' text goes in as typed, not as its number.
+    QTest::newRow("single player, greyed dedicated box")
+        << UserInput { .styleClicks = { 0 },
+                       .flagBoxClicks = { 8, 10, 14, 15 },
+                       .dedicated = 2,
+                       .cheats = true,
+                       .players = "12abc" }
+        << " +set deathmatch 0 +set ctf 0+set dmflags 16+set dedicated 1 +set maxclients 12abc +set cheats 1 " << 97;
+
+    // Only the button that is on gives its fragment. None on, or two on at once, cannot be
+    // reached: the buttons exclude each other, and the one that is on cannot be switched off.
+    QTest::newRow("capture the flag, then deathmatch again")
+        << UserInput { .styleClicks = { 2, 1 } } << " +set deathmatch 1 +set ctf 0+set dmflags 50448+set maxclients 16  "
+        << 67;
+    QTest::newRow("single player, then capture the flag")
+        << UserInput { .styleClicks = { 0, 2 } } << " +set deathmatch 0 +set ctf 1+set dmflags 50448+set maxclients 16  "
+        << 67;
+
+    QTest::newRow("a blank as command file")
+        << UserInput { .commandFile = " " }
+        << " +set deathmatch 1 +set ctf 0+set dmflags 50448+exec   +set maxclients 16  " << 75;
+
+    // The fragments carry their own separating blank; one edited without it runs into the next.
+    QTest::newRow("map without its closing blank")
+        << UserInput { .map = "+map q2dm1" }
+        << " +set deathmatch 1 +set ctf 0+set dmflags 50448+map q2dm1+set maxclients 16  " << 77;
+
+    QTest::newRow("blanks and quotes kept")
+        << UserInput { .modification = R"(  +set game "a b")", .extra = " +set fraglimit 5  " }
+        << R"(  +set game "a b" +set deathmatch 1 +set ctf 0+set dmflags 50448+set maxclients 16   +set fraglimit 5  )"
+        << 103;
+
+    // A count below 1 never stays in the box: it becomes 1 as soon as it is typed, so the
+    // maxclients fragment is always there.
+    QTest::newRow("players typed as 0")
+        << UserInput { .players = "0" } << " +set deathmatch 1 +set ctf 0+set dmflags 50448+set maxclients 1  "
+        << 66;
+    QTest::newRow("players erased")
+        << UserInput { .players = "" } << " +set deathmatch 1 +set ctf 0+set dmflags 50448+set maxclients 1  "
+        << 66;
+}
+
+void ArgumentsTest::composesTheArgumentsFromWhatTheUserDid()
+{
+    QFETCH(UserInput, input);
+    QFETCH(QString, arguments);
+    QFETCH(int, length);
+
+    GameFixture fixture;
+    QVERIFY(fixture.isValid());
+    fixture.installDrives();
+    LauncherSession session({ GameFixture::gameDirectory() });
+
+    enter(session, input);
+    if (QTest::currentTestFailed())
+        return;
+
+    const QString composed = session.form().GenerateFlags();
+    QCOMPARE(composed, arguments);
+    QCOMPARE(composed.size(), length);
+}
+
+QTEST_MAIN(ArgumentsTest)
+#include "test_arguments.moc"
