@@ -37,7 +37,8 @@ QString Form2::creditsText()
 
 QWidget* Form2::createWindow()
 {
-    // A tool window has no task-bar button of its own.
+    // A tool window is Qt's one way to keep a window off the task bar; the hints leave a close box
+    // alone on the caption, and the fixed size takes resizing away.
     auto* window = new QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                             | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window->setObjectName(QStringLiteral("Form2"));
@@ -55,6 +56,8 @@ QWidget* Form2::createWindow()
     Text1->widget()->setGeometry(rectFromTwips(0, 0, 3735, 7095));
     Text1->setText(creditsText());
     Text1->setLocked(true);
+    Text1->setButtonFaceBackground();
+    Text1->setArrowPointer();
     Text1->widget()->setFocus();
     return window;
 }

@@ -31,6 +31,9 @@ void Form::load()
 {
     if (isLoaded())
         return;
+    // A window closed a moment ago may still wait for its deletion; it must not come back.
+    delete m_window;
+    m_closed = false;
     m_window = createWindow();
     m_window->setFont(defaultFont());
     m_window->setAttribute(Qt::WA_DeleteOnClose);
@@ -60,6 +63,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
             event->ignore();
             return true;
         }
+        m_closed = true;
     }
     return QObject::eventFilter(watched, event);
 }

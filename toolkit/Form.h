@@ -6,13 +6,14 @@
 
 namespace toolkit {
 
-// A window's life as the program sees it: created and initialised (Form_Initialize), loaded once (the window and its controls are built and Form_Load runs), shown, and unloaded when
-// the user closes it (Form_Unload). Closing destroys the window; loading again builds it anew.
+// A window's life as the program sees it: created and initialised (Form_Initialize), loaded once
+// (the window and its controls are built and Form_Load runs), shown, and unloaded when the user
+// closes it (Form_Unload). Closing destroys the window; loading again builds it anew.
 class Form : public QObject {
 public:
     ~Form() override;
 
-    bool isLoaded() const { return !m_window.isNull(); }
+    bool isLoaded() const { return !m_window.isNull() && !m_closed; }
 
     // Raised once, right after the form is created, before it is loaded.
     void initialize() { Form_Initialize(); }
@@ -40,6 +41,8 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QPointer<QWidget> m_window;
+    // Qt deletes a closed window only when its event loop next turns; the form is unloaded at once.
+    bool m_closed = false;
 };
 
 } // namespace toolkit

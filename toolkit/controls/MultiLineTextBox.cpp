@@ -11,7 +11,8 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent)
     m_edit->setLineWrapMode(QPlainTextEdit::NoWrap);
 }
 
-// Lines end in carriage return and line feed in the program's texts; the box keeps one break.
+// Qt breaks a line at a carriage return as well as at a line feed, so the box holds one line feed
+// for each break.
 QString MultiLineTextBox::Text() const
 {
     return m_edit->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
@@ -23,15 +24,16 @@ void MultiLineTextBox::setText(const QString& text)
     m_edit->setPlainText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
-void MultiLineTextBox::setLocked(bool locked)
+void MultiLineTextBox::setLocked(bool locked) { m_edit->setReadOnly(locked); }
+
+void MultiLineTextBox::setButtonFaceBackground()
 {
-    m_edit->setReadOnly(locked);
-    if (!locked)
-        return;
     QPalette palette = m_edit->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     m_edit->setPalette(palette);
-    m_edit->viewport()->setCursor(Qt::ArrowCursor);
 }
+
+// The text is drawn on the viewport, which sets its own I-beam pointer.
+void MultiLineTextBox::setArrowPointer() { m_edit->viewport()->setCursor(Qt::ArrowCursor); }
 
 } // namespace toolkit
