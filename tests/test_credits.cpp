@@ -1,9 +1,7 @@
 // The credits window, as a user meets it: "Tov&rin" -> "&Author(s)" opens it beside the main
 // window, one at a time; closing it leaves the program running, and choosing the entry again
 // builds it anew.
-#include "support/GameFixture.h"
-#include "support/LauncherSession.h"
-#include "support/MessageBoxWatcher.h"
+#include "support/LauncherTestCase.h"
 
 #include "credits/Form2.h"
 #include "toolkit/controls/MultiLineTextBox.h"
@@ -23,7 +21,7 @@
 
 #include <memory>
 
-class CreditsTest : public QObject {
+class CreditsTest : public LauncherTestCase {
     Q_OBJECT
 
 private slots:
@@ -52,9 +50,6 @@ private:
     QWidget* credits() const;
     QPlainTextEdit* creditsText() const;
 
-    std::unique_ptr<GameFixture> m_fixture;
-    std::unique_ptr<MessageBoxWatcher> m_messages;
-    std::unique_ptr<LauncherSession> m_session;
 };
 
 namespace {
@@ -80,20 +75,13 @@ QStringList linesOf(const QString& text) { return text.split(QStringLiteral("\r\
 
 void CreditsTest::init()
 {
-    m_fixture = std::make_unique<GameFixture>();
-    QVERIFY(m_fixture->isValid());
-    m_fixture->installDrives();
-    m_messages = std::make_unique<MessageBoxWatcher>();
-    m_session = std::make_unique<LauncherSession>();
-    QVERIFY(QTest::qWaitForWindowActive(m_session->window()));
+    QVERIFY(open());
 }
 
 void CreditsTest::cleanup()
 {
-    m_session.reset();
-    QVERIFY(m_messages->seen().empty());
-    m_messages.reset();
-    m_fixture.reset();
+    // Nothing here may ever report an error to the user.
+    QVERIFY(close());
 }
 
 bool CreditsTest::activate(QWidget* window)

@@ -1,8 +1,6 @@
 // The deathmatch flags as a user sets them: every toggle of a flag box rewrites the locked
 // "+set dmflags" fragment from all sixteen boxes.
-#include "support/GameFixture.h"
-#include "support/LauncherSession.h"
-#include "support/MessageBoxWatcher.h"
+#include "support/LauncherTestCase.h"
 
 #include "toolkit/RuntimeError.h"
 #include "toolkit/controls/CheckBox.h"
@@ -41,7 +39,7 @@ BoxValues withValue(BoxValues values, int box, int value)
 
 Q_DECLARE_METATYPE(Toggle)
 
-class FlagsTest : public QObject {
+class FlagsTest : public LauncherTestCase {
     Q_OBJECT
 
 private slots:
@@ -58,28 +56,17 @@ private slots:
 private:
     QCheckBox* flagBox(int index) const { return m_session->find<QCheckBox>(QStringLiteral("Check1_%1").arg(index)); }
 
-    std::unique_ptr<GameFixture> m_fixture;
-    std::unique_ptr<MessageBoxWatcher> m_messages;
-    std::unique_ptr<LauncherSession> m_session;
 };
 
 void FlagsTest::init()
 {
-    m_fixture = std::make_unique<GameFixture>();
-    QVERIFY(m_fixture->isValid());
-    m_fixture->installDrives();
-    m_messages = std::make_unique<MessageBoxWatcher>();
-    m_session = std::make_unique<LauncherSession>();
-    QVERIFY(QTest::qWaitForWindowActive(m_session->window()));
+    QVERIFY(open());
 }
 
 void FlagsTest::cleanup()
 {
     // Nothing here may ever report an error to the user.
-    QCOMPARE(m_messages->seen().size(), std::size_t(0));
-    m_session.reset();
-    m_messages.reset();
-    m_fixture.reset();
+    QVERIFY(close());
 }
 
 void FlagsTest::fragmentFollowsEveryToggle_data()

@@ -1,8 +1,6 @@
 // The maximum-players box as a user edits it: every edit that leaves the number above 64 or below
 // 1 is replaced at once, and every other text stays exactly as it was made.
-#include "support/GameFixture.h"
-#include "support/LauncherSession.h"
-#include "support/MessageBoxWatcher.h"
+#include "support/LauncherTestCase.h"
 
 #include "toolkit/controls/TextBox.h"
 
@@ -11,7 +9,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-class MaxPlayersTest : public QObject {
+class MaxPlayersTest : public LauncherTestCase {
     Q_OBJECT
 
 private slots:
@@ -32,28 +30,17 @@ private:
     // Clicks into the box and selects all of it, as a user does before replacing the text.
     QLineEdit* selectAllOfTheBox();
 
-    std::unique_ptr<GameFixture> m_fixture;
-    std::unique_ptr<MessageBoxWatcher> m_messages;
-    std::unique_ptr<LauncherSession> m_session;
 };
 
 void MaxPlayersTest::init()
 {
-    m_fixture = std::make_unique<GameFixture>();
-    QVERIFY(m_fixture->isValid());
-    m_fixture->installDrives();
-    m_messages = std::make_unique<MessageBoxWatcher>();
-    m_session = std::make_unique<LauncherSession>();
-    QVERIFY(QTest::qWaitForWindowActive(m_session->window()));
+    QVERIFY(open());
 }
 
 void MaxPlayersTest::cleanup()
 {
     // Nothing here may ever report an error to the user.
-    QCOMPARE(m_messages->seen().size(), std::size_t(0));
-    m_session.reset();
-    m_messages.reset();
-    m_fixture.reset();
+    QVERIFY(close());
 }
 
 QLineEdit* MaxPlayersTest::selectAllOfTheBox()

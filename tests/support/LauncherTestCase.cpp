@@ -1,0 +1,23 @@
+#include "support/LauncherTestCase.h"
+
+#include <QTest>
+
+bool LauncherTestCase::open(const QStringList& arguments)
+{
+    m_fixture = std::make_unique<GameFixture>();
+    if (!m_fixture->isValid())
+        return false;
+    m_fixture->installDrives();
+    m_messages = std::make_unique<MessageBoxWatcher>();
+    m_session = std::make_unique<LauncherSession>(arguments);
+    return QTest::qWaitForWindowActive(m_session->window());
+}
+
+bool LauncherTestCase::close()
+{
+    m_session.reset();
+    const bool quiet = m_messages->seen().empty();
+    m_messages.reset();
+    m_fixture.reset();
+    return quiet;
+}

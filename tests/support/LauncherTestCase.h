@@ -1,0 +1,24 @@
+#pragma once
+
+#include "support/GameFixture.h"
+#include "support/LauncherSession.h"
+#include "support/MessageBoxWatcher.h"
+
+#include <QObject>
+
+#include <memory>
+
+// The start most window tests share: the fixture installation on drive C:, a watcher that answers
+// every message box, and the main window open and active. Test classes derive from it and call
+// open() from init() and close() from cleanup().
+class LauncherTestCase : public QObject {
+protected:
+    // False when the window did not come up; callers wrap it in QVERIFY.
+    bool open(const QStringList& arguments = {});
+    // Closes the window; true when no message box appeared on the way.
+    bool close();
+
+    std::unique_ptr<GameFixture> m_fixture;
+    std::unique_ptr<MessageBoxWatcher> m_messages;
+    std::unique_ptr<LauncherSession> m_session;
+};
