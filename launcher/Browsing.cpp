@@ -9,12 +9,25 @@
 
 using namespace toolkit;
 
-QString Form1::LastPathPart(const QString& s)
+namespace {
+
+// The recursion runs on views: a refill calls this once per subdirectory, and copying the rest of
+// the path at each backslash was most of its cost.
+QStringView lastPathPart(QStringView s)
 {
     const qsizetype p = s.indexOf(QLatin1Char('\\')) + 1;
     if (p == 0)
         return s;
-    return LastPathPart(s.right(s.length() - p));
+    return lastPathPart(s.right(s.length() - p));
+}
+
+} // namespace
+
+QString Form1::LastPathPart(const QString& s)
+{
+    const QStringView part = lastPathPart(s);
+    // A path without a backslash comes back as it is, sharing its text.
+    return part.size() == s.size() ? s : part.toString();
 }
 
 void Form1::Drive1_Change()

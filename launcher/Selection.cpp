@@ -7,6 +7,8 @@
 #include "toolkit/controls/ListBox.h"
 #include "toolkit/controls/TextBox.h"
 
+#include <algorithm>
+
 using namespace toolkit;
 
 namespace {

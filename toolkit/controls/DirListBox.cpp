@@ -2,12 +2,10 @@
 
 #include "toolkit/Drives.h"
 #include "toolkit/RuntimeError.h"
-#include "toolkit/controls/TextListModel.h"
+#include "toolkit/controls/DirectoryRows.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QListView>
-#include <QStyle>
 
 namespace toolkit {
 
@@ -26,21 +24,14 @@ QStringList ancestorsAndSelf(const QString& path)
     return chain;
 }
 
-QString lastComponent(const QString& path)
-{
-    return path.mid(path.lastIndexOf(QLatin1Char('\\')) + 1);
-}
-
-QString indent(int depth) { return QString(depth * 2, QLatin1Char(' ')); }
-
 } // namespace
 
 DirListBox::DirListBox(QWidget* parent)
     : Control(new QListView(parent))
     , m_view(static_cast<QListView*>(widget()))
-    , m_model(new TextListModel(this))
+    , m_rows(new DirectoryRows(this))
 {
-    m_view->setModel(m_model);
+    m_view->setModel(m_rows);
     m_view->setUniformItemSizes(true);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -64,39 +55,31 @@ void DirListBox::setPath(const QString& path)
     raise(onChange);
 }
 
+int DirListBox::ListCount() const { return static_cast<int>(m_rows->subdirectories().size()); }
+
 QString DirListBox::List(int index) const
 {
     if (index < 0 || index >= ListCount())
         throw errors::invalidCall(QString::number(index));
-    return m_subdirectories.at(index);
+    return m_rows->subdirectories().at(index);
 }
 
 void DirListBox::show(const QString& path, QStringList subdirectories)
 {
-    const QStringList chain = ancestorsAndSelf(path);
-    QStringList texts;
-    texts.reserve(chain.size() + subdirectories.size());
-    for (int depth = 0; depth < chain.size(); ++depth)
-        texts.append(indent(depth) + (depth == 0 ? chain.at(0) : lastComponent(chain.at(depth))));
-    const QString childIndent = indent(static_cast<int>(chain.size()));
-    for (const QString& subdirectory : subdirectories)
-        texts.append(childIndent + lastComponent(subdirectory));
-
-    QStyle* style = QApplication::style();
-    QList<QIcon> icons(chain.size(), style->standardIcon(QStyle::SP_DirOpenIcon));
-    icons.append(QList<QIcon>(subdirectories.size(), style->standardIcon(QStyle::SP_DirClosedIcon)));
-
+    QStringList chain = ancestorsAndSelf(path);
+    const int current = static_cast<int>(chain.size()) - 1;
     m_path = path;
-    m_rowPaths = chain + subdirectories;
-    m_subdirectories = std::move(subdirectories);
-    m_model->replaceAll(std::move(texts), std::move(icons));
-    m_view->setCurrentIndex(m_model->index(static_cast<int>(chain.size()) - 1));
+    m_rows->replace(std::move(chain), std::move(subdirectories));
+    m_view->setCurrentIndex(m_rows->index(current));
 }
 
 void DirListBox::open(int row)
 {
-    if (row >= 0 && row < m_rowPaths.size())
-        setPath(m_rowPaths.at(row));
+    if (row < 0 || row >= m_rows->rowCount())
+        return;
+    // A copy: the rows are replaced while the new path is shown.
+    const QString path = m_rows->pathAt(row);
+    setPath(path);
 }
 
 bool DirListBox::eventFilter(QObject* watched, QEvent* event)

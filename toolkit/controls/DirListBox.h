@@ -8,7 +8,7 @@ class QListView;
 
 namespace toolkit {
 
-class TextListModel;
+class DirectoryRows;
 
 // A directory list. It shows the path's ancestors, indented, and then its subdirectories; a
 // double click or Enter on an entry opens it. Path starts at the process's current directory;
@@ -22,7 +22,7 @@ public:
     void setPath(const QString& path);
 
     // The subdirectories of Path: their number and full paths.
-    int ListCount() const { return static_cast<int>(m_subdirectories.size()); }
+    int ListCount() const;
     // Raises 5 for an index outside 0 to ListCount - 1.
     QString List(int index) const;
 
@@ -34,10 +34,8 @@ private:
     void open(int row);
 
     QListView* m_view;
-    TextListModel* m_model;
+    DirectoryRows* m_rows;
     QString m_path;
-    QStringList m_subdirectories;
-    QStringList m_rowPaths; // what each shown row opens: the ancestors, then the subdirectories
 };
 
 } // namespace toolkit

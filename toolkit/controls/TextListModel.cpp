@@ -13,8 +13,6 @@ QVariant TextListModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::DisplayRole)
         return m_texts.at(index.row());
-    if (role == Qt::DecorationRole && index.row() < m_icons.size())
-        return m_icons.at(index.row());
     return {};
 }
 
@@ -25,11 +23,10 @@ void TextListModel::append(const QString& text)
     endInsertRows();
 }
 
-void TextListModel::replaceAll(QStringList texts, QList<QIcon> icons)
+void TextListModel::replaceAll(QStringList texts)
 {
     beginResetModel();
     m_texts = std::move(texts);
-    m_icons = std::move(icons);
     endResetModel();
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <QIcon>
 #include <QStringList>
 
 namespace toolkit {
 
-// The rows that a list control shows: one text each, with an optional icon for all of them.
-// Kept minimal so that lists of tens of thousands of entries fill quickly.
+// The rows that a list control shows: one text each. Kept minimal so that lists of tens of
+// thousands of entries fill quickly.
 class TextListModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
@@ -19,12 +18,10 @@ public:
     const QString& at(int row) const { return m_texts.at(row); }
 
     void append(const QString& text);
-    // Icons: one per row, or none.
-    void replaceAll(QStringList texts, QList<QIcon> icons = {});
+    void replaceAll(QStringList texts);
 
 private:
     QStringList m_texts;
-    QList<QIcon> m_icons;
 };
 
 } // namespace toolkit

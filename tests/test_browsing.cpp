@@ -1,0 +1,430 @@
+// Browsing to the game's installation: what a change of drive or directory does to the lists of
+// modifications and maps, which handlers each of a user's moves runs, and what a user sees when a
+// drive or directory cannot be read.
+#include "test_browsing_moves.h"
+
+#include "support/GameFixture.h"
+#include "support/LauncherSession.h"
+#include "support/MessageBoxWatcher.h"
+
+#include "toolkit/controls/TextBox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QListView>
+#include <QTest>
+
+#include <optional>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+using namespace browsing;
+
+namespace {
+
+// The fixture's game directory, with names that must pass through unchanged added.
+const QStringList gameModifications { "baseq2", "ctf", "my mod", "nomaps", "say \"hi\"", "v1.2 beta" };
+const QStringList baseMaps { "base1.bsp", "q2dm1.bsp", "Q2DM8.BSP" };
+const QStringList ctfMaps { "q2ctf1.bsp", "q2ctf2.bsp" };
+const QString previousMaps = QStringLiteral("C:\\quake2\\my mod\\maps");
+const QStringList previousMapItems { "big arena.v2.bsp" };
+
+// C: over the fixture root; D: over the game directory; E: over a modification that holds maps;
+// F: over a directory that does not exist (a drive that is not ready).
+void prepare(const GameFixture& fixture)
+{
+    fixture.makeFile("quake2/say \"hi\"/maps/q2dm1.bsp");
+    fixture.makeDirectory("quake2/v1.2 beta");
+    fixture.installDrives({ { QChar('D'), fixture.gameHostPath() },
+                            { QChar('E'), fixture.gameHostPath() + "/ctf" },
+                            { QChar('F'), fixture.root() + "/not-mounted" } });
+}
+
+// Everything a change of directory may touch, for a before-and-after comparison.
+QStringList listsOf(Form1& form)
+{
+    return { form.Dir1->Path(), shownItems(viewOf(form.Dir1)).join('|'), programItems(*form.List1).join('|'),
+             form.File1->Path(), programItems(*form.File1).join('|'), form.File2->Path(),
+             programItems(*form.File2).join('|') };
+}
+
+// Holds the process to the permission bits, as any user is: root reads every directory through
+// two capabilities, which it drops for a while (and a process that is not root never had them).
+class PermissionBitsApply {
+public:
+    PermissionBitsApply()
+    {
+        if (::geteuid() != 0) {
+            m_active = true;
+            return;
+        }
+        if (::syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = { m_saved[0], m_saved[1] };
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_active = m_dropped = ::syscall(SYS_capset, &m_header, reduced) == 0;
+    }
+    ~PermissionBitsApply()
+    {
+        if (m_dropped)
+            ::syscall(SYS_capset, &m_header, m_saved);
+    }
+    PermissionBitsApply(const PermissionBitsApply&) = delete;
+    PermissionBitsApply& operator=(const PermissionBitsApply&) = delete;
+
+    bool isActive() const { return m_active; }
+
+private:
+    __user_cap_header_struct m_header { _LINUX_CAPABILITY_VERSION_3, 0 };
+    __user_cap_data_struct m_saved[2] {};
+    bool m_active = false;
+    bool m_dropped = false;
+};
+
+} // namespace
+
+class TestBrowsing : public QObject {
+    Q_OBJECT
+
+private slots:
+    void lastPathPart_data();
+    void lastPathPart();
+
+    void changeOfDirectory_data();
+    void changeOfDirectory();
+    void directoryRows();
+
+    void directoryMoves_data();
+    void directoryMoves();
+    void driveMoves_data();
+    void driveMoves();
+
+    void driveNotReady();
+    void unreadableDirectory_data();
+    void unreadableDirectory();
+};
+
+void TestBrowsing::lastPathPart_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("part");
+
+    QTest::newRow("directory") << "C:\\QUAKE2\\baseq2" << "baseq2";
+    QTest::newRow("root") << "C:\\" << "";
+    QTest::newRow("bare name") << "baseq2" << "baseq2";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("closing backslash") << "C:\\quake2\\" << "";
+    QTest::newRow("backslashes in a row") << "C:\\\\quake2" << "quake2";
+    QTest::newRow("network path") << "\\\\server\\games\\quake2" << "quake2";
+    QTest::newRow("forward slashes are ordinary") << "C:/quake2/baseq2" << "C:/quake2/baseq2";
+    QTest::newRow("colon is ordinary") << "C:quake2" << "C:quake2";
+    QTest::newRow("blanks, dots, quotes") << "C:\\quake2\\say \"hi\" v1.2" << "say \"hi\" v1.2";
+}
+
+void TestBrowsing::lastPathPart()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, part);
+    QCOMPARE(Form1::LastPathPart(path), part);
+}
+
+void TestBrowsing::changeOfDirectory_data()
+{
+    QTest::addColumn<QString>("directory");
+    QTest::addColumn<QStringList>("modifications");
+    // Both map lists show the previous listing before the change; an empty path means they still do.
+    QTest::addColumn<QString>("file1Path");
+    QTest::addColumn<QStringList>("file1Items");
+    QTest::addColumn<QString>("file2Path");
+    QTest::addColumn<QStringList>("file2Items");
+
+    QTest::newRow("game directory") << "C:\\quake2" << gameModifications << "C:\\quake2\\baseq2\\maps" << baseMaps
+                                    << "" << QStringList();
+    QTest::newRow("without baseq2\\maps, with maps") << "C:\\quake2\\ctf" << QStringList { "maps" } << ""
+                                                      << QStringList() << "C:\\quake2\\ctf\\maps" << ctfMaps;
+    QTest::newRow("without subdirectories") << "C:\\quake2\\nomaps" << QStringList() << "" << QStringList() << ""
+                                            << QStringList();
+    QTest::newRow("root of a drive holding the game") << "D:\\" << gameModifications << "D:\\baseq2\\maps" << baseMaps
+                                                      << "" << QStringList();
+    QTest::newRow("root of a drive holding maps") << "E:\\" << QStringList { "maps" } << "" << QStringList()
+                                                  << "E:\\maps" << ctfMaps;
+}
+
+// The refill takes the names of the new directory's subdirectories, nothing is selected after it,
+// the base maps come from baseq2\maps and the other list from the directory's own maps (a list
+// whose directory is missing keeps what it showed), and the fragments stay as they were.
+void TestBrowsing::changeOfDirectory()
+{
+    QFETCH(QString, directory);
+    QFETCH(QStringList, modifications);
+    QFETCH(QString, file1Path);
+    QFETCH(QStringList, file1Items);
+    QFETCH(QString, file2Path);
+    QFETCH(QStringList, file2Items);
+    if (file1Path.isEmpty()) {
+        file1Path = previousMaps;
+        file1Items = previousMapItems;
+    }
+    if (file2Path.isEmpty()) {
+        file2Path = previousMaps;
+        file2Items = previousMapItems;
+    }
+
+    GameFixture fixture;
+    QVERIFY(fixture.isValid());
+    prepare(fixture);
+    LauncherSession session;
+    Form1& form = session.form();
+    form.File1->setPath(previousMaps);
+    form.File2->setPath(previousMaps);
+    form.Text3->setText("+set game \"ctf\" ");
+    form.Text4->setText("+map q2ctf1 ");
+    const MessageBoxWatcher boxes;
+
+    form.Dir1->setPath(directory);
+
+    QCOMPARE(form.Dir1->Path(), directory);
+    QCOMPARE(programItems(*form.List1), modifications);
+    QCOMPARE(form.List1->ListIndex(), -1);
+    QCOMPARE(form.File1->Path(), file1Path);
+    QCOMPARE(programItems(*form.File1), file1Items);
+    QCOMPARE(form.File2->Path(), file2Path);
+    QCOMPARE(programItems(*form.File2), file2Items);
+    QCOMPARE(form.Text3->Text(), QString("+set game \"ctf\" "));
+    QCOMPARE(form.Text4->Text(), QString("+map q2ctf1 "));
+    // What the user sees once the window has had its turn.
+    QTRY_COMPARE(shownItems(viewOf(form.List1)), modifications);
+    QCOMPARE(shownItems(viewOf(form.File1)), file1Items);
+    QCOMPARE(shownItems(viewOf(form.File2)), file2Items);
+    QVERIFY(boxes.seen().empty());
+}
+
+// The directory list shows the way down from the root, open and indented step by step, the
+// directory itself as the current row, then its subdirectories, closed, one step further in.
+void TestBrowsing::directoryRows()
+{
+    GameFixture fixture;
+    prepare(fixture);
+    LauncherSession session({ "C:\\quake2\\ctf" });
+    QListView* view = viewOf(session.form().Dir1);
+    const QAbstractItemModel* rows = view->model();
+
+    QStringList texts;
+    QList<qint64> icons;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        texts.append(rows->index(row, 0).data().toString());
+        icons.append(rows->index(row, 0).data(Qt::DecorationRole).value<QIcon>().cacheKey());
+    }
+
+    QCOMPARE(texts, QStringList({ "C:\\", "  quake2", "    ctf", "      maps" }));
+    QCOMPARE(view->currentIndex().row(), 2);
+    QCOMPARE(icons.count(icons[0]), 3);
+    QVERIFY(icons[3] != icons[0]);
+}
+
+void TestBrowsing::directoryMoves_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("byEnter");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("runs");
+
+    const QStringList change { "Dir1_Change" };
+    QTest::newRow("subdirectory, double click") << "C:\\quake2" << "ctf" << false << "C:\\quake2\\ctf" << change;
+    QTest::newRow("subdirectory, Enter") << "C:\\quake2" << "say \"hi\"" << true << "C:\\quake2\\say \"hi\"" << change;
+    QTest::newRow("parent, double click") << "C:\\quake2\\ctf" << "quake2" << false << "C:\\quake2" << change;
+    QTest::newRow("root, Enter") << "C:\\quake2\\ctf\\maps" << "C:\\" << true << "C:\\" << change;
+    QTest::newRow("shown directory, double click") << "C:\\quake2" << "quake2" << false << "C:\\quake2"
+                                                   << QStringList();
+    QTest::newRow("shown directory, Enter") << "C:\\quake2\\ctf" << "ctf" << true << "C:\\quake2\\ctf"
+                                            << QStringList();
+}
+
+// Opening an entry of the directory list runs Dir1_Change once, and its refill of the chosen
+// modification's list raises no click; reopening the shown directory runs nothing. A single click
+// only points at an entry.
+void TestBrowsing::directoryMoves()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, entry);
+    QFETCH(bool, byEnter);
+    QFETCH(QString, path);
+    QFETCH(QStringList, runs);
+
+    GameFixture fixture;
+    prepare(fixture);
+    LauncherSession session({ start });
+    Form1& form = session.form();
+    QCOMPARE(form.Dir1->Path(), start);
+    if (form.List1->ListCount() > 0)
+        clickRow(viewOf(form.List1), form.List1->List(0));
+    HandlerRuns ran(form);
+    const MessageBoxWatcher boxes;
+    QListView* view = viewOf(form.Dir1);
+
+    if (byEnter) {
+        clickRow(view, entry);
+        QCOMPARE(ran.take(), QStringList());
+        QTest::keyClick(view, Qt::Key_Return);
+    } else {
+        doubleClickRow(view, entry);
+    }
+
+    QCOMPARE(ran.take(), runs);
+    QCOMPARE(form.Dir1->Path(), path);
+    QCOMPARE(shownItems(viewOf(form.List1)).size(), form.Dir1->ListCount());
+    QVERIFY(boxes.seen().empty());
+}
+
+void TestBrowsing::driveMoves_data()
+{
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<QString>("drive");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("modifications");
+    QTest::addColumn<QStringList>("runs");
+
+    const QStringList change { "Drive1_Change", "Dir1_Change" };
+    const QStringList rootOfC { "quake2" };
+    QTest::newRow("next drive, Down") << "Down" << "D:" << "D:\\" << gameModifications << change;
+    QTest::newRow("first drive, Up") << "Up" << "C:" << "C:\\" << rootOfC << QStringList();
+    QTest::newRow("another drive, popup") << "popup E:" << "E:" << "E:\\" << QStringList { "maps" } << change;
+    QTest::newRow("shown drive, popup") << "popup C:" << "C:" << "C:\\" << rootOfC << QStringList();
+}
+
+// Choosing a drive moves the directory list to that drive's current directory, which refills the
+// modifications: two handlers, once each. Choosing the shown drive runs nothing.
+void TestBrowsing::driveMoves()
+{
+    QFETCH(QString, move);
+    QFETCH(QString, drive);
+    QFETCH(QString, path);
+    QFETCH(QStringList, modifications);
+    QFETCH(QStringList, runs);
+
+    GameFixture fixture;
+    prepare(fixture);
+    LauncherSession session;
+    Form1& form = session.form();
+    // The start leaves the directory list where it stood: no refill yet.
+    form.Dir1->setPath("C:\\quake2");
+    form.Dir1->setPath("C:\\");
+    HandlerRuns ran(form);
+    const MessageBoxWatcher boxes;
+    auto* combo = session.find<QComboBox>("Drive1");
+    QVERIFY(combo);
+
+    if (move.startsWith("popup")) {
+        combo->showPopup();
+        QAbstractItemView* popup = combo->view();
+        QTRY_VERIFY(popup->isVisible());
+        // The popup ignores a release that comes within a double click's time of its opening.
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        const QModelIndex index = combo->model()->index(combo->findText(move.section(' ', 1)), 0);
+        QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(index).center());
+        QTRY_VERIFY(!popup->isVisible());
+    } else {
+        combo->setFocus();
+        QTest::keyClick(combo, move == "Down" ? Qt::Key_Down : Qt::Key_Up);
+    }
+
+    QCOMPARE(ran.take(), runs);
+    QCOMPARE(form.Drive1->Drive(), drive);
+    QCOMPARE(form.Dir1->Path(), path);
+    QCOMPARE(programItems(*form.List1), modifications);
+    QVERIFY(boxes.seen().empty());
+}
+
+// A drive that is not ready can be chosen, but the directory list cannot follow: the user sees
+// the uncaught error, and the lists stay as they stood. The next choice works again.
+void TestBrowsing::driveNotReady()
+{
+    GameFixture fixture;
+    prepare(fixture);
+    LauncherSession session({ "C:\\quake2" });
+    Form1& form = session.form();
+    HandlerRuns ran(form);
+    const MessageBoxWatcher boxes;
+    auto* combo = session.find<QComboBox>("Drive1");
+    QVERIFY(combo);
+    const QStringList before = listsOf(form);
+
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_End);
+
+    QCOMPARE(ran.take(), QStringList { "Drive1_Change" });
+    QCOMPARE(boxes.seen().size(), size_t(1));
+    QCOMPARE(boxes.seen().front().title, QString("Tovrin"));
+    QCOMPARE(boxes.seen().front().text, QString("Run-time error '68': Device unavailable: F:"));
+    QCOMPARE(form.Drive1->Drive(), QString("F:"));
+    QCOMPARE(listsOf(form), before);
+
+    QTest::keyClick(combo, Qt::Key_Home);
+
+    QCOMPARE(ran.take(), QStringList({ "Drive1_Change", "Dir1_Change" }));
+    QCOMPARE(form.Drive1->Drive(), QString("C:"));
+    // A drive's current directory, which browsing does not move.
+    QCOMPARE(form.Dir1->Path(), QString("C:\\"));
+    QCOMPARE(boxes.seen().size(), size_t(1));
+}
+
+void TestBrowsing::unreadableDirectory_data()
+{
+    QTest::addColumn<bool>("removed");
+    QTest::addColumn<QString>("report");
+
+    QTest::newRow("removed after it was listed") << true << "Run-time error '76': Path not found: C:\\quake2\\nomaps";
+    QTest::newRow("without permission") << false << "Run-time error '70': Permission denied: C:\\quake2\\nomaps";
+}
+
+// Opening a directory that cannot be listed shows the uncaught error and changes no list.
+void TestBrowsing::unreadableDirectory()
+{
+    QFETCH(bool, removed);
+    QFETCH(QString, report);
+
+    GameFixture fixture;
+    prepare(fixture);
+    LauncherSession session({ "C:\\quake2" });
+    Form1& form = session.form();
+    clickRow(viewOf(form.List1), "ctf");
+    clickRow(viewOf(form.File1), "q2dm1.bsp");
+    HandlerRuns ran(form);
+    const MessageBoxWatcher boxes;
+    const QStringList before = listsOf(form);
+    const QString text3 = form.Text3->Text();
+    const QString text4 = form.Text4->Text();
+
+    const QString hostPath = fixture.gameHostPath() + "/nomaps";
+    std::optional<PermissionBitsApply> permissionBits;
+    if (removed) {
+        QVERIFY(QDir(hostPath).removeRecursively());
+    } else {
+        permissionBits.emplace();
+        if (!permissionBits->isActive())
+            QSKIP("This process reads every directory, whatever its permission bits");
+        QVERIFY(QFile::setPermissions(hostPath, {}));
+    }
+
+    doubleClickRow(viewOf(form.Dir1), "nomaps");
+
+    permissionBits.reset();
+    QFile::setPermissions(hostPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(ran.take(), QStringList());
+    QCOMPARE(boxes.seen().size(), size_t(1));
+    QCOMPARE(boxes.seen().front().title, QString("Tovrin"));
+    QCOMPARE(boxes.seen().front().text, report);
+    QCOMPARE(listsOf(form), before);
+    QCOMPARE(form.List1->ListIndex(), 1);
+    QCOMPARE(form.Text3->Text(), text3);
+    QCOMPARE(form.Text4->Text(), text4);
+}
+
+QTEST_MAIN(TestBrowsing)
+#include "test_browsing.moc"
