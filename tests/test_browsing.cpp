@@ -1,7 +1,7 @@
 // Browsing to the game's installation: what a change of drive or directory does to the lists of
 // modifications and maps, which handlers each of a user's moves runs, and what a user sees when a
 // drive or directory cannot be read.
-#include "test_browsing_moves.h"
+#include "support/BrowsingMoves.h"
 
 #include "support/GameFixture.h"
 #include "support/LauncherSession.h"

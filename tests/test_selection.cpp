@@ -1,6 +1,6 @@
 // Choosing a modification and a map: the fragments of the game's command line that each choice
 // writes, the maps that a modification brings, and which handler each of a user's moves runs.
-#include "test_browsing_moves.h"
+#include "support/BrowsingMoves.h"
 
 #include "support/GameFixture.h"
 #include "support/LauncherSession.h"
