@@ -3,6 +3,7 @@
 #include "toolkit/Drives.h"
 #include "toolkit/RuntimeError.h"
 #include "toolkit/controls/DirectoryRows.h"
+#include "toolkit/controls/ListView.h"
 
 #include <QKeyEvent>
 #include <QListView>
@@ -27,14 +28,11 @@ QStringList ancestorsAndSelf(const QString& path)
 } // namespace
 
 DirListBox::DirListBox(QWidget* parent)
-    : Control(new QListView(parent))
+    : Control(newListView(parent))
     , m_view(static_cast<QListView*>(widget()))
     , m_rows(new DirectoryRows(this))
 {
     m_view->setModel(m_rows);
-    m_view->setUniformItemSizes(true);
-    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->installEventFilter(this);
     QObject::connect(m_view, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
         raiseFromUser([this, row = index.row()] { open(row); });

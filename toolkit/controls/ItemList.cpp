@@ -2,20 +2,18 @@
 
 #include "toolkit/RuntimeError.h"
 #include "toolkit/controls/TextListModel.h"
+#include "toolkit/controls/ListView.h"
 
 #include <QListView>
 
 namespace toolkit {
 
 ItemList::ItemList(QWidget* parent)
-    : Control(new QListView(parent))
+    : Control(newListView(parent))
     , m_view(static_cast<QListView*>(widget()))
     , m_model(new TextListModel(this))
 {
     m_view->setModel(m_model);
-    m_view->setUniformItemSizes(true);
-    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QObject::connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { selectionChanged(); });
 }
 
