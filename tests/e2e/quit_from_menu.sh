@@ -4,7 +4,6 @@
 # ends it with status 0. Run under xvfb-run.
 set -euo pipefail
 binary="$1"
-screenshot="${2:-}"
 
 work="$(mktemp -d)"
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -29,10 +28,6 @@ echo "window $window: ${WIDTH}x${HEIGHT}"
 # No window manager here, so the X window is the client area: the menu bar and, below it, 675 x 434.
 [[ "$WIDTH" == 675 ]] || { echo "width $WIDTH, expected 675" >&2; exit 1; }
 ((HEIGHT > 434 && HEIGHT <= 434 + 40)) || { echo "height $HEIGHT, expected 434 and a menu bar" >&2; exit 1; }
-
-if [[ -n "$screenshot" ]]; then
-    xwd -silent -id "$window" >"$screenshot"
-fi
 
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers alt+r
