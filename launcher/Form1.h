@@ -8,6 +8,7 @@
 #include <memory>
 
 class Form2;
+class QMainWindow;
 
 namespace toolkit {
 class CheckBox;
@@ -90,5 +91,6 @@ protected:
     void Form_Unload(int& Cancel) override;
 
 private:
+    void buildMenus(QMainWindow* window);
     void wireEvents();
 };

@@ -90,10 +90,23 @@ Image* createControl(QWidget* parent, const ControlRow& row)
     return image;
 }
 
-void place(Control* control, const char* name, int left, int top, int width, int height)
+void place(Control* control, const QString& name, int left, int top, int width, int height)
 {
-    control->widget()->setObjectName(QString::fromLatin1(name));
+    control->widget()->setObjectName(name);
     control->widget()->setGeometry(rectFromTwips(left, top, width, height));
+}
+
+// Labels and frames have tab indexes too, but never take the focus.
+void chainTabOrder(const std::multimap<int, QWidget*>& byTabIndex)
+{
+    QWidget* previous = nullptr;
+    for (const auto& [tabIndex, widget] : byTabIndex) {
+        if (!(widget->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 } // namespace
@@ -121,7 +134,7 @@ QWidget* Form1::createWindow()
             [&](auto slot) {
                 using T = std::remove_pointer_t<std::remove_reference_t<decltype(this->*slot)>>;
                 T* control = createControl<T>(parent, row);
-                place(control, row.name, row.left, row.top, row.width, row.height);
+                place(control, QString::fromLatin1(row.name), row.left, row.top, row.width, row.height);
                 this->*slot = control;
                 created = control->widget();
                 if constexpr (std::is_same_v<T, Frame>)
@@ -137,8 +150,7 @@ QWidget* Form1::createWindow()
         const FlagBoxRow& row = flagBoxes()[index];
         auto* box = new CheckBox(flagFrame, row.caption);
         box->setValue(row.startValue);
-        const QString name = QStringLiteral("Check1_%1").arg(index);
-        place(box, name.toLatin1().constData(), flagBoxLeft, flagBoxFirstTop + flagBoxRowStep * row.row, flagBoxWidth,
+        place(box, QStringLiteral("Check1_%1").arg(index), flagBoxLeft, flagBoxFirstTop + flagBoxRowStep * row.row, flagBoxWidth,
               flagBoxHeight);
         Check1[index] = box;
         byTabIndex.emplace(flagBoxFirstTabIndex + index, box->widget());
@@ -149,22 +161,22 @@ QWidget* Form1::createWindow()
         const OptionRow& row = optionButtons()[index];
         auto* button = new OptionButton(styleFrame, row.caption);
         button->setValue(row.on);
-        const QString name = QStringLiteral("Option1_%1").arg(index);
-        place(button, name.toLatin1().constData(), row.left, row.top, row.width, row.height);
+        place(button, QStringLiteral("Option1_%1").arg(index), row.left, row.top, row.width, row.height);
         Option1[index] = button;
         byTabIndex.emplace(row.tabIndex, button->widget());
     }
 
-    // Labels and frames have tab indexes too, but never take the focus.
-    QWidget* previous = nullptr;
-    for (const auto& [tabIndex, widget] : byTabIndex) {
-        if (!(widget->focusPolicy() & Qt::TabFocus))
-            continue;
-        if (previous)
-            QWidget::setTabOrder(previous, widget);
-        previous = widget;
-    }
+    chainTabOrder(byTabIndex);
+    buildMenus(window);
 
+    window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    Dir1->widget()->setFocus();
+    wireEvents();
+    return window;
+}
+
+void Form1::buildMenus(QMainWindow* window)
+{
     QHash<QString, QMenu*> menusByName;
     for (const MenuRow& row : menus()) {
         if (!row.parent) {
@@ -178,11 +190,6 @@ QWidget* Form1::createWindow()
         QObject::connect(entry, &QAction::triggered, this,
                          [this, handler = row.handler] { runUserAction([this, handler] { (this->*handler)(); }); });
     }
-
-    window->layout()->setSizeConstraint(QLayout::SetFixedSize);
-    Dir1->widget()->setFocus();
-    wireEvents();
-    return window;
 }
 
 void Form1::wireEvents()
