@@ -22,6 +22,8 @@ private slots:
     void cleanup();
 
     void windowFrame();
+    void placesInPixels_data();
+    void placesInPixels();
     void captions_data();
     void captions();
     void flagBoxesTopToBottom();
@@ -73,6 +75,45 @@ void MainWindowTest::windowFrame()
 
     const QColor label7 = m_session->find<QLabel>("Label7")->palette().color(QPalette::WindowText);
     QCOMPARE(label7, QColor(192, 0, 0));
+
+    // The logo is stretched to its control and shows a cross-hair over it.
+    auto* logo = m_session->find<QLabel>("Image1");
+    QVERIFY(logo->hasScaledContents());
+    QCOMPARE(logo->pixmap().size(), QSize(480, 480));
+    QCOMPARE(logo->cursor().shape(), Qt::CrossCursor);
+}
+
+void MainWindowTest::placesInPixels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRect>("geometry");
+
+    // Designed in twips; fifteen make a pixel.
+    QTest::newRow("Dir1") << "Dir1" << "clientArea" << QRect(232, 32, 113, 156);
+    QTest::newRow("Drive1") << "Drive1" << "clientArea" << QRect(232, 200, 113, 21);
+    QTest::newRow("List1") << "List1" << "clientArea" << QRect(352, 32, 113, 160);
+    QTest::newRow("File1") << "File1" << "clientArea" << QRect(232, 240, 113, 162);
+    QTest::newRow("File2") << "File2" << "clientArea" << QRect(352, 240, 113, 162);
+    QTest::newRow("Text4") << "Text4" << "clientArea" << QRect(232, 408, 233, 19);
+    QTest::newRow("Image1") << "Image1" << "clientArea" << QRect(32, 0, 168, 151);
+    QTest::newRow("Frame2") << "Frame2" << "clientArea" << QRect(472, 0, 201, 433);
+    QTest::newRow("Text2 in Frame2") << "Text2" << "Frame2" << QRect(8, 408, 185, 19);
+    QTest::newRow("Text6 in Frame3") << "Text6" << "Frame3" << QRect(8, 112, 209, 19);
+    QTest::newRow("Single Player in Frame1") << "Option1_0" << "Frame1" << QRect(128, 32, 81, 17);
+}
+
+void MainWindowTest::placesInPixels()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, container);
+    QFETCH(QRect, geometry);
+    QWidget* widget = m_session->find(name);
+    QVERIFY2(widget, qPrintable(name));
+    QCOMPARE(widget->parentWidget()->objectName(), container);
+    QCOMPARE(widget->geometry(), geometry);
+    QVERIFY(widget->isVisible());
+    QVERIFY(widget->isEnabled());
 }
 
 void MainWindowTest::captions_data()
