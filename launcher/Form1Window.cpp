@@ -66,9 +66,7 @@ Label* createControl(QWidget* parent, const ControlRow& row)
 template<>
 FileListBox* createControl(QWidget* parent, const ControlRow& row)
 {
-    auto* list = new FileListBox(parent);
-    list->setPattern(row.text);
-    return list;
+    return new FileListBox(parent, row.text);
 }
 
 template<>

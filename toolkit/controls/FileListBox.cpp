@@ -5,11 +5,11 @@
 
 namespace toolkit {
 
-FileListBox::FileListBox(QWidget* parent)
+FileListBox::FileListBox(QWidget* parent, const QString& pattern)
     : ItemList(parent)
 {
     const Drives& drives = Drives::current();
-    show(drives.currentDirectory(drives.currentDrive().at(0)), m_pattern);
+    show(drives.currentDirectory(drives.currentDrive().at(0)), pattern);
 }
 
 void FileListBox::setPath(const QString& path)

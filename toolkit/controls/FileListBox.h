@@ -5,10 +5,10 @@
 namespace toolkit {
 
 // A file list: the names of the files of a directory that match a pattern. It starts in the
-// process's current directory with the pattern "*".
+// process's current directory.
 class FileListBox : public ItemList {
 public:
-    explicit FileListBox(QWidget* parent);
+    explicit FileListBox(QWidget* parent, const QString& pattern = QStringLiteral("*"));
 
     QString Path() const { return m_path; }
     // Lists the directory anew, also when it is the one shown; nothing is selected afterwards and
@@ -23,7 +23,7 @@ private:
     void show(const QString& directory, const QString& pattern);
 
     QString m_path;
-    QString m_pattern = QStringLiteral("*");
+    QString m_pattern;
 };
 
 } // namespace toolkit
