@@ -113,9 +113,8 @@ QStringList visibleEntries(const QByteArray& hostPath, const QString& subject, H
         throw accessError(listing.error(), subject);
 
     std::sort(found.begin(), found.end(), [](const Entry& a, const Entry& b) {
-        if (a.folded != b.folded)
-            return a.folded < b.folded;
-        return a.name < b.name;
+        const int order = a.folded.compare(b.folded);
+        return order != 0 ? order < 0 : a.name < b.name;
     });
     QStringList names;
     names.reserve(qsizetype(found.size()));
