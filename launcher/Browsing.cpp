@@ -44,7 +44,5 @@ void Form1::Dir1_Change()
 
     const ResumeNext onError;
     onError([&] { File1->setPath(Dir1->Path() + QStringLiteral("\\baseq2\\maps")); });
-    onError([&] {
-        File2->setPath(Dir1->Path() + QStringLiteral("\\") + List1->List(List1->ListIndex()) + QStringLiteral("\\maps"));
-    });
+    onError([&] { File2->setPath(modificationMapsPath()); });
 }

@@ -91,6 +91,10 @@ protected:
     void Form_Unload(int& Cancel) override;
 
 private:
+    // The game directory, "\", the selected modification (none: the empty text) and "\maps", as
+    // composed: at a drive's root, or with nothing selected, backslashes stand in a row.
+    QString modificationMapsPath();
+
     void buildMenus(QMainWindow* window);
     void wireEvents();
 };

@@ -23,6 +23,11 @@ QString mapFragment(const QString& fileName)
 
 } // namespace
 
+QString Form1::modificationMapsPath()
+{
+    return Dir1->Path() + QStringLiteral("\\") + List1->List(List1->ListIndex()) + QStringLiteral("\\maps");
+}
+
 void Form1::List1_Click()
 {
     const QString name = List1->List(List1->ListIndex());
@@ -31,9 +36,7 @@ void Form1::List1_Click()
         Text3->setText(QString());
 
     const ResumeNext onError;
-    onError([&] {
-        File2->setPath(Dir1->Path() + QStringLiteral("\\") + List1->List(List1->ListIndex()) + QStringLiteral("\\maps"));
-    });
+    onError([&] { File2->setPath(modificationMapsPath()); });
 }
 
 void Form1::File1_Click()
