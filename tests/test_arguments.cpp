@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QList>
 #include <QTest>
 
@@ -30,6 +31,9 @@ class ArgumentsTest : public QObject {
 private slots:
     void composesTheArgumentsFromWhatTheUserDid_data();
     void composesTheArgumentsFromWhatTheUserDid();
+
+    void composesStatesTheWindowNeverShows_data();
+    void composesStatesTheWindowNeverShows();
 };
 
 namespace {
@@ -90,7 +94,10 @@ void ArgumentsTest::composesTheArgumentsFromWhatTheUserDid_data()
     // The flag boxes start with 4, 8, 10, 14 and 15 set, and the window brings the dmflags
     // fragment in line with them when it loads.
     QTest::newRow("as the window starts")
-        << UserInput {} << " +set deathmatch 1 +set ctf 0+set dmflags 50448+set maxclients 16  " << 67;
+        << UserInput {} << " +set deathmatch 1 +set ctf 0 +set dmflags 50448 +set maxclients 16  " << 69;
+    QTest::newRow("every flag box cleared")
+        << UserInput { .flagBoxClicks = { 4, 8, 10, 14, 15 } }
+        << " +set deathmatch 1 +set ctf 0 +set dmflags 0 +set maxclients 16  " << 65;
 
     QTest::newRow("every option")
         << UserInput { .modification = R"(+set game "mymod" )",
@@ -102,9 +109,9 @@ void ArgumentsTest::composesTheArgumentsFromWhatTheUserDid_data()
                        .commandFile = "server.cfg",
                        .players = "16",
                        .extra = "+set timelimit 20" }
-        << R"(+set game "mymod"  +set deathmatch 0 +set ctf 1+set dmflags 34064+map arena1 +set dedicated 1 )"
+        << R"(+set game "mymod"  +set deathmatch 0 +set ctf 1 +set dmflags 34064 +map arena1 +set dedicated 1 )"
            R"(+exec server.cfg +set maxclients 16 +set cheats 1 +set timelimit 20)"
-        << 161;
+        << 163;
 
     // Any value but 0 counts, and the players' text goes in as typed, not as its number.
     QTest::newRow("single player, greyed dedicated box")
@@ -113,39 +120,45 @@ void ArgumentsTest::composesTheArgumentsFromWhatTheUserDid_data()
                        .dedicated = 2,
                        .cheats = true,
                        .players = "12abc" }
-        << " +set deathmatch 0 +set ctf 0+set dmflags 16+set dedicated 1 +set maxclients 12abc +set cheats 1 " << 97;
+        << " +set deathmatch 0 +set ctf 0 +set dmflags 16 +set dedicated 1 +set maxclients 12abc +set cheats 1 " << 99;
 
-    // Only the button that is on gives its fragment. None on, or two on at once, cannot be
-    // reached: the buttons exclude each other, and the one that is on cannot be switched off.
+    // Only the button that is on gives its fragment.
     QTest::newRow("capture the flag, then deathmatch again")
-        << UserInput { .styleClicks = { 2, 1 } } << " +set deathmatch 1 +set ctf 0+set dmflags 50448+set maxclients 16  "
-        << 67;
+        << UserInput { .styleClicks = { 2, 1 } } << " +set deathmatch 1 +set ctf 0 +set dmflags 50448 +set maxclients 16  "
+        << 69;
     QTest::newRow("single player, then capture the flag")
-        << UserInput { .styleClicks = { 0, 2 } } << " +set deathmatch 0 +set ctf 1+set dmflags 50448+set maxclients 16  "
-        << 67;
+        << UserInput { .styleClicks = { 0, 2 } } << " +set deathmatch 0 +set ctf 1 +set dmflags 50448 +set maxclients 16  "
+        << 69;
 
+    // The command file goes in unquoted, even when it is nothing but a blank.
     QTest::newRow("a blank as command file")
         << UserInput { .commandFile = " " }
-        << " +set deathmatch 1 +set ctf 0+set dmflags 50448+exec   +set maxclients 16  " << 75;
+        << " +set deathmatch 1 +set ctf 0 +set dmflags 50448 +exec   +set maxclients 16  " << 77;
+    QTest::newRow("a command file with a blank inside")
+        << UserInput { .commandFile = "my server.cfg" }
+        << " +set deathmatch 1 +set ctf 0 +set dmflags 50448 +exec my server.cfg +set maxclients 16  " << 89;
 
-    // The fragments carry their own separating blank; one edited without it runs into the next.
+    // A fragment edited without its separating blank still stands apart from the next piece; one
+    // that brings its own blanks keeps them and gets none added.
     QTest::newRow("map without its closing blank")
         << UserInput { .map = "+map q2dm1" }
-        << " +set deathmatch 1 +set ctf 0+set dmflags 50448+map q2dm1+set maxclients 16  " << 77;
-
+        << " +set deathmatch 1 +set ctf 0 +set dmflags 50448 +map q2dm1 +set maxclients 16  " << 80;
+    QTest::newRow("map with a leading blank")
+        << UserInput { .map = " +map q2dm1 " }
+        << " +set deathmatch 1 +set ctf 0 +set dmflags 50448 +map q2dm1 +set maxclients 16  " << 80;
     QTest::newRow("blanks and quotes kept")
         << UserInput { .modification = R"(  +set game "a b")", .extra = " +set fraglimit 5  " }
-        << R"(  +set game "a b" +set deathmatch 1 +set ctf 0+set dmflags 50448+set maxclients 16   +set fraglimit 5  )"
-        << 103;
+        << R"(  +set game "a b" +set deathmatch 1 +set ctf 0 +set dmflags 50448 +set maxclients 16   +set fraglimit 5  )"
+        << 105;
 
     // A count below 1 never stays in the box: it becomes 1 as soon as it is typed, so the
     // maxclients fragment is always there.
     QTest::newRow("players typed as 0")
-        << UserInput { .players = "0" } << " +set deathmatch 1 +set ctf 0+set dmflags 50448+set maxclients 1  "
-        << 66;
+        << UserInput { .players = "0" } << " +set deathmatch 1 +set ctf 0 +set dmflags 50448 +set maxclients 1  "
+        << 68;
     QTest::newRow("players erased")
-        << UserInput { .players = "" } << " +set deathmatch 1 +set ctf 0+set dmflags 50448+set maxclients 1  "
-        << 66;
+        << UserInput { .players = "" } << " +set deathmatch 1 +set ctf 0 +set dmflags 50448 +set maxclients 1  "
+        << 68;
 }
 
 void ArgumentsTest::composesTheArgumentsFromWhatTheUserDid()
@@ -166,6 +179,51 @@ void ArgumentsTest::composesTheArgumentsFromWhatTheUserDid()
     const QString composed = session.form().GenerateFlags();
     QCOMPARE(composed, arguments);
     QCOMPARE(composed.size(), length);
+}
+
+// States a user cannot reach, set on the widgets behind the program's back: the style buttons
+// freed from excluding each other, the players' text replaced without an edit.
+void ArgumentsTest::composesStatesTheWindowNeverShows_data()
+{
+    QTest::addColumn<QList<bool>>("styles");
+    QTest::addColumn<QString>("players");
+    QTest::addColumn<QString>("arguments");
+
+    QTest::newRow("no style button on")
+        << QList<bool> { false, false, false } << "16" << "+set dmflags 50448 +set maxclients 16  ";
+    QTest::newRow("two style buttons on")
+        << QList<bool> { true, false, true } << "16"
+        << " +set deathmatch 0 +set ctf 0 +set deathmatch 0 +set ctf 1 +set dmflags 50448 +set maxclients 16  ";
+    QTest::newRow("players empty")
+        << QList<bool> { false, true, false } << "" << " +set deathmatch 1 +set ctf 0 +set dmflags 50448 ";
+    QTest::newRow("players 0") << QList<bool> { false, true, false } << "0"
+                               << " +set deathmatch 1 +set ctf 0 +set dmflags 50448 ";
+    QTest::newRow("players 0.5") << QList<bool> { false, true, false } << "0.5"
+                                 << " +set deathmatch 1 +set ctf 0 +set dmflags 50448 +set maxclients 0.5  ";
+}
+
+void ArgumentsTest::composesStatesTheWindowNeverShows()
+{
+    QFETCH(QList<bool>, styles);
+    QFETCH(QString, players);
+    QFETCH(QString, arguments);
+
+    GameFixture fixture;
+    QVERIFY(fixture.isValid());
+    fixture.installDrives();
+    LauncherSession session({ GameFixture::gameDirectory() });
+
+    for (int index = 0; index < styles.size(); ++index) {
+        auto* button = session.find<QRadioButton>(QStringLiteral("Option1_%1").arg(index));
+        QVERIFY(button);
+        button->setAutoExclusive(false);
+        button->setChecked(styles[index]);
+    }
+    auto* playersBox = session.find<QLineEdit>("Text6");
+    QVERIFY(playersBox);
+    playersBox->setText(players);
+
+    QCOMPARE(session.form().GenerateFlags(), arguments);
 }
 
 QTEST_MAIN(ArgumentsTest)

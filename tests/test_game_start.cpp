@@ -43,9 +43,9 @@ private slots:
 namespace {
 
 // What the game gets from the window as it starts, split as the game's C runtime splits its
-// command line: the pieces that the argument string joins without a blank stay joined.
-const QStringList defaultArguments { "+set", "deathmatch", "1",         "+set",       "ctf",
-                                     "0+set", "dmflags",   "50448+set", "maxclients", "16" };
+// command line.
+const QStringList defaultArguments { "+set", "deathmatch", "1",     "+set", "ctf",        "0",
+                                     "+set", "dmflags",    "50448", "+set", "maxclients", "16" };
 // Once "my mod" is chosen, the quotes around the name go and its blank stays.
 const QStringList myModArguments = QStringList { "+set", "game", "my mod" } + defaultArguments;
 
