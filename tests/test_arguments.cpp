@@ -1,3 +1,4 @@
+#include "support/ButtonMoves.h"
 #include "support/GameFixture.h"
 #include "support/LauncherSession.h"
 
@@ -38,12 +39,11 @@ private slots:
 
 namespace {
 
-// A check box or option button is wide; its indicator sits at the left edge.
 void clickButton(LauncherSession& session, const QString& name)
 {
     auto* button = session.find<QAbstractButton>(name);
     QVERIFY2(button, qPrintable(name));
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, button->height() / 2));
+    clickIndicator(button);
 }
 
 // Replaces the whole text of a box as a user does: select all, then type (or erase).

@@ -1,5 +1,6 @@
 // The deathmatch flags as a user sets them: every toggle of a flag box rewrites the locked
 // "+set dmflags" fragment from all sixteen boxes.
+#include "support/ButtonMoves.h"
 #include "support/LauncherTestCase.h"
 
 #include "toolkit/RuntimeError.h"
@@ -104,8 +105,7 @@ void FlagsTest::fragmentFollowsEveryToggle()
 
     QCheckBox* box = flagBox(toggled);
     if (gesture == Toggle::Mouse) {
-        // The boxes are far wider than their captions; the indicator is at the left edge.
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+        clickIndicator(box);
     } else {
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Space);

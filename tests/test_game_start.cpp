@@ -1,3 +1,4 @@
+#include "support/ButtonMoves.h"
 #include "support/GameFixture.h"
 #include "support/LauncherSession.h"
 #include "support/MessageBoxWatcher.h"
@@ -95,7 +96,7 @@ void clickCheckBox(LauncherSession& session, const QString& name)
 {
     auto* box = session.find<QAbstractButton>(name);
     QVERIFY(box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    clickIndicator(box);
 }
 
 // The quit box: 1 is a user's click; 2, greyed, only the program can set.

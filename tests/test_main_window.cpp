@@ -1,4 +1,5 @@
 // The main window as a user meets it: its frame, captions, start values, focus order and menus.
+#include "support/ButtonMoves.h"
 #include "support/GameFixture.h"
 #include "support/LauncherSession.h"
 
@@ -238,7 +239,7 @@ void MainWindowTest::typingReachesOnlyUnlockedBoxes()
 void MainWindowTest::choosingAStyleTurnsThePreviousOneOff()
 {
     auto* ctf = m_session->find<QRadioButton>("Option1_2");
-    QTest::mouseClick(ctf, Qt::LeftButton, {}, QPoint(5, ctf->height() / 2));
+    clickIndicator(ctf);
     QVERIFY(ctf->isChecked());
     QVERIFY(!m_session->find<QRadioButton>("Option1_1")->isChecked());
     QVERIFY(!m_session->find<QRadioButton>("Option1_0")->isChecked());
