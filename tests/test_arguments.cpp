@@ -4,10 +4,9 @@
 
 #include "toolkit/controls/CheckBox.h"
 
-#include <QAbstractButton>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QList>
+#include <QRadioButton>
 #include <QTest>
 
 #include <optional>
@@ -39,13 +38,6 @@ private slots:
 
 namespace {
 
-void clickButton(LauncherSession& session, const QString& name)
-{
-    auto* button = session.find<QAbstractButton>(name);
-    QVERIFY2(button, qPrintable(name));
-    clickIndicator(button);
-}
-
 // Replaces the whole text of a box as a user does: select all, then type (or erase).
 void typeOver(LauncherSession& session, const QString& name, const QString& text)
 {
@@ -64,17 +56,17 @@ void enter(LauncherSession& session, const UserInput& input)
     if (!input.modification.isEmpty())
         typeOver(session, "Text3", input.modification);
     for (int index : input.styleClicks)
-        clickButton(session, QStringLiteral("Option1_%1").arg(index));
+        clickIndicator(session.window(), QStringLiteral("Option1_%1").arg(index));
     for (int index : input.flagBoxClicks)
-        clickButton(session, QStringLiteral("Check1_%1").arg(index));
+        clickIndicator(session.window(), QStringLiteral("Check1_%1").arg(index));
     if (!input.map.isEmpty())
         typeOver(session, "Text4", input.map);
     if (input.dedicated == 1)
-        clickButton(session, "Check2");
+        clickIndicator(session.window(), "Check2");
     else if (input.dedicated == 2)
         session.form().Check2->setValue(2);
     if (input.cheats)
-        clickButton(session, "Check3");
+        clickIndicator(session.window(), "Check3");
     if (!input.commandFile.isEmpty())
         typeOver(session, "Text5", input.commandFile);
     if (input.players)

@@ -7,7 +7,6 @@
 #include "toolkit/controls/CheckBox.h"
 #include "toolkit/controls/DirListBox.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -92,18 +91,11 @@ void chooseDrive(LauncherSession& session, const QString& drive)
     QCOMPARE(combo->currentText(), drive);
 }
 
-void clickCheckBox(LauncherSession& session, const QString& name)
-{
-    auto* box = session.find<QAbstractButton>(name);
-    QVERIFY(box);
-    clickIndicator(box);
-}
-
 // The quit box: 1 is a user's click; 2, greyed, only the program can set.
 void setQuitBox(LauncherSession& session, int value)
 {
     if (value == 1)
-        clickCheckBox(session, "Check4");
+        clickIndicator(session.window(), "Check4");
     else if (value == 2)
         session.form().Check4->setValue(2);
 }
@@ -310,7 +302,7 @@ void GameStartTest::reportsADirectoryThatIsGoneAsAnUncaughtError()
     const MessageBoxWatcher boxes;
     if (goneDirectory == "lan")
         chooseDrive(session, "D:");
-    clickCheckBox(session, "Check4");
+    clickIndicator(session.window(), "Check4");
 
     QVERIFY(QDir(fixture.root() + '/' + goneDirectory).removeRecursively());
     start(session, Start::Logo);
