@@ -1,5 +1,5 @@
 #include "launcher/Form1.h"
-#include "toolkit/Process.h"
+#include "toolkit/process/Process.h"
 
 #include <QApplication>
 

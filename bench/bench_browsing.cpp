@@ -7,9 +7,9 @@
 #include "InstallationTree.h"
 
 #include "launcher/Form1.h"
-#include "toolkit/Drives.h"
-#include "toolkit/Process.h"
-#include "toolkit/RuntimeError.h"
+#include "toolkit/filesystem/Drives.h"
+#include "toolkit/process/Process.h"
+#include "toolkit/runtime/RuntimeError.h"
 #include "toolkit/controls/DirListBox.h"
 #include "toolkit/controls/FileListBox.h"
 #include "toolkit/controls/ListBox.h"

@@ -1,6 +1,6 @@
 #include "credits/Form2.h"
 
-#include "toolkit/Twips.h"
+#include "toolkit/window/Twips.h"
 #include "toolkit/controls/Image.h"
 #include "toolkit/controls/MultiLineTextBox.h"
 

@@ -1,7 +1,7 @@
 // Following the user through drives and directories to the game's installation.
 #include "launcher/Form1.h"
 
-#include "toolkit/ErrorModes.h"
+#include "toolkit/runtime/ErrorModes.h"
 #include "toolkit/controls/DirListBox.h"
 #include "toolkit/controls/DriveListBox.h"
 #include "toolkit/controls/FileListBox.h"

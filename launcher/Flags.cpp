@@ -1,7 +1,7 @@
 // The deathmatch flags and the maximum number of players.
 #include "launcher/Form1.h"
 
-#include "toolkit/Texts.h"
+#include "toolkit/runtime/Texts.h"
 #include "toolkit/controls/CheckBox.h"
 #include "toolkit/controls/TextBox.h"
 

@@ -2,8 +2,8 @@
 #include "launcher/Form1.h"
 #include "launcher/Form1Layout.h"
 
-#include "toolkit/Twips.h"
-#include "toolkit/UserAction.h"
+#include "toolkit/window/Twips.h"
+#include "toolkit/runtime/UserAction.h"
 #include "toolkit/controls/CheckBox.h"
 #include "toolkit/controls/DirListBox.h"
 #include "toolkit/controls/DriveListBox.h"

@@ -1,10 +1,10 @@
 // Starting the game from the installation directory.
 #include "launcher/Form1.h"
 
-#include "toolkit/Drives.h"
-#include "toolkit/ErrorModes.h"
-#include "toolkit/MessageBox.h"
-#include "toolkit/Process.h"
+#include "toolkit/filesystem/Drives.h"
+#include "toolkit/runtime/ErrorModes.h"
+#include "toolkit/window/MessageBox.h"
+#include "toolkit/process/Process.h"
 #include "toolkit/controls/CheckBox.h"
 #include "toolkit/controls/DirListBox.h"
 #include "toolkit/controls/DriveListBox.h"

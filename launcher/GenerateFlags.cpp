@@ -2,7 +2,7 @@
 // pieces go in as they stand: nothing is trimmed, quoted or checked.
 #include "launcher/Form1.h"
 
-#include "toolkit/Texts.h"
+#include "toolkit/runtime/Texts.h"
 #include "toolkit/controls/CheckBox.h"
 #include "toolkit/controls/OptionButton.h"
 #include "toolkit/controls/TextBox.h"

@@ -1,7 +1,7 @@
 // Choosing a modification and a map.
 #include "launcher/Form1.h"
 
-#include "toolkit/ErrorModes.h"
+#include "toolkit/runtime/ErrorModes.h"
 #include "toolkit/controls/DirListBox.h"
 #include "toolkit/controls/FileListBox.h"
 #include "toolkit/controls/ListBox.h"

@@ -3,8 +3,8 @@
 
 #include "credits/Form2.h"
 
-#include "toolkit/ErrorModes.h"
-#include "toolkit/Process.h"
+#include "toolkit/runtime/ErrorModes.h"
+#include "toolkit/process/Process.h"
 #include "toolkit/controls/DirListBox.h"
 #include "toolkit/controls/DriveListBox.h"
 

@@ -1,5 +1,5 @@
-#include "toolkit/Drives.h"
-#include "toolkit/RuntimeError.h"
+#include "toolkit/filesystem/Drives.h"
+#include "toolkit/runtime/RuntimeError.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,10 +3,10 @@
 // handler belongs to whoever caused the event.
 #include "support/MessageBoxWatcher.h"
 
-#include "toolkit/Drives.h"
-#include "toolkit/ErrorModes.h"
-#include "toolkit/RuntimeError.h"
-#include "toolkit/UserAction.h"
+#include "toolkit/filesystem/Drives.h"
+#include "toolkit/runtime/ErrorModes.h"
+#include "toolkit/runtime/RuntimeError.h"
+#include "toolkit/runtime/UserAction.h"
 #include "toolkit/controls/DirListBox.h"
 #include "toolkit/controls/DriveListBox.h"
 #include "toolkit/controls/ListBox.h"

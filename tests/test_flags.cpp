@@ -3,7 +3,7 @@
 #include "support/ButtonMoves.h"
 #include "support/LauncherTestCase.h"
 
-#include "toolkit/RuntimeError.h"
+#include "toolkit/runtime/RuntimeError.h"
 #include "toolkit/controls/CheckBox.h"
 #include "toolkit/controls/TextBox.h"
 

@@ -3,7 +3,7 @@
 #include "support/LauncherSession.h"
 #include "support/MessageBoxWatcher.h"
 
-#include "toolkit/Drives.h"
+#include "toolkit/filesystem/Drives.h"
 #include "toolkit/controls/CheckBox.h"
 #include "toolkit/controls/DirListBox.h"
 

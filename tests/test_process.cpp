@@ -1,7 +1,7 @@
 #include "support/GameFixture.h"
-#include "toolkit/Drives.h"
-#include "toolkit/Process.h"
-#include "toolkit/RuntimeError.h"
+#include "toolkit/filesystem/Drives.h"
+#include "toolkit/process/Process.h"
+#include "toolkit/runtime/RuntimeError.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "toolkit/Texts.h"
+#include "toolkit/runtime/Texts.h"
 
 #include <QLocale>
 #include <QTest>

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "toolkit/Drives.h"
+#include "toolkit/filesystem/Drives.h"
 
 // A small Quake 2 installation in a temporary directory:
 //

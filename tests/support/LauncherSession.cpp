@@ -1,6 +1,6 @@
 #include "support/LauncherSession.h"
 
-#include "toolkit/Process.h"
+#include "toolkit/process/Process.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/Process.h"
+#include "toolkit/process/Process.h"
 
 #include <vector>
 

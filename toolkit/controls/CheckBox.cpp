@@ -1,6 +1,6 @@
 #include "toolkit/controls/CheckBox.h"
 
-#include "toolkit/RuntimeError.h"
+#include "toolkit/runtime/RuntimeError.h"
 
 #include <QCheckBox>
 #include <QSignalBlocker>

@@ -1,6 +1,6 @@
 #include "toolkit/controls/Control.h"
 
-#include "toolkit/UserAction.h"
+#include "toolkit/runtime/UserAction.h"
 
 namespace toolkit {
 

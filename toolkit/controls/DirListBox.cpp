@@ -1,7 +1,7 @@
 #include "toolkit/controls/DirListBox.h"
 
-#include "toolkit/Drives.h"
-#include "toolkit/RuntimeError.h"
+#include "toolkit/filesystem/Drives.h"
+#include "toolkit/runtime/RuntimeError.h"
 #include "toolkit/controls/DirectoryRows.h"
 #include "toolkit/controls/ListView.h"
 

@@ -1,6 +1,6 @@
 #include "toolkit/controls/DriveListBox.h"
 
-#include "toolkit/Drives.h"
+#include "toolkit/filesystem/Drives.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

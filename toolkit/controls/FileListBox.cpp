@@ -1,6 +1,6 @@
 #include "toolkit/controls/FileListBox.h"
 
-#include "toolkit/Drives.h"
+#include "toolkit/filesystem/Drives.h"
 #include "toolkit/controls/TextListModel.h"
 
 namespace toolkit {

@@ -1,6 +1,6 @@
 #include "toolkit/controls/ItemList.h"
 
-#include "toolkit/RuntimeError.h"
+#include "toolkit/runtime/RuntimeError.h"
 #include "toolkit/controls/TextListModel.h"
 #include "toolkit/controls/ListView.h"
 

@@ -1,8 +1,8 @@
-#include "toolkit/Form.h"
+#include "toolkit/window/Form.h"
 
-#include "toolkit/Process.h"
-#include "toolkit/RuntimeError.h"
-#include "toolkit/UserAction.h"
+#include "toolkit/process/Process.h"
+#include "toolkit/runtime/RuntimeError.h"
+#include "toolkit/runtime/UserAction.h"
 
 #include <QCloseEvent>
 #include <QFont>

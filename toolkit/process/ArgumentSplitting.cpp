@@ -1,4 +1,4 @@
-#include "toolkit/Process.h"
+#include "toolkit/process/Process.h"
 
 namespace toolkit {
 

@@ -1,4 +1,4 @@
-#include "toolkit/WildcardPattern.h"
+#include "toolkit/filesystem/WildcardPattern.h"
 
 namespace toolkit {
 

@@ -1,4 +1,4 @@
-#include "toolkit/HostLookup.h"
+#include "toolkit/filesystem/HostLookup.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
-#include "toolkit/UserAction.h"
+#include "toolkit/runtime/UserAction.h"
 
-#include "toolkit/MessageBox.h"
-#include "toolkit/RuntimeError.h"
+#include "toolkit/window/MessageBox.h"
+#include "toolkit/runtime/RuntimeError.h"
 
 namespace toolkit {
 

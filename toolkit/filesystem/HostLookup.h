@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/HostDirectory.h"
+#include "toolkit/filesystem/HostDirectory.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/RuntimeError.h"
+#include "toolkit/runtime/RuntimeError.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "toolkit/RuntimeError.h"
+#include "toolkit/runtime/RuntimeError.h"
 
 namespace toolkit {
 

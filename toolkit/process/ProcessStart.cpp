@@ -1,6 +1,6 @@
-#include "toolkit/Drives.h"
-#include "toolkit/Process.h"
-#include "toolkit/RuntimeError.h"
+#include "toolkit/filesystem/Drives.h"
+#include "toolkit/process/Process.h"
+#include "toolkit/runtime/RuntimeError.h"
 
 #include <QDir>
 #include <QFileInfo>

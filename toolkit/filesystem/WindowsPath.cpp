@@ -1,4 +1,4 @@
-#include "toolkit/WindowsPath.h"
+#include "toolkit/filesystem/WindowsPath.h"
 
 namespace toolkit {
 

@@ -1,4 +1,4 @@
-#include "toolkit/HostDirectory.h"
+#include "toolkit/filesystem/HostDirectory.h"
 
 #include <QStringDecoder>
 

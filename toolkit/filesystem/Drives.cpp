@@ -1,10 +1,10 @@
-#include "toolkit/Drives.h"
+#include "toolkit/filesystem/Drives.h"
 
-#include "toolkit/HostDirectory.h"
-#include "toolkit/HostLookup.h"
-#include "toolkit/RuntimeError.h"
-#include "toolkit/WildcardPattern.h"
-#include "toolkit/WindowsPath.h"
+#include "toolkit/filesystem/HostDirectory.h"
+#include "toolkit/filesystem/HostLookup.h"
+#include "toolkit/runtime/RuntimeError.h"
+#include "toolkit/filesystem/WildcardPattern.h"
+#include "toolkit/filesystem/WindowsPath.h"
 
 #include <QDir>
 #include <QFile>
