@@ -3,6 +3,7 @@
 #include "support/LauncherSession.h"
 
 #include "toolkit/controls/CheckBox.h"
+#include "toolkit/controls/OptionButton.h"
 
 #include <QLineEdit>
 #include <QList>
@@ -18,7 +19,7 @@ struct UserInput {
     QList<int> flagBoxClicks {};       // the deathmatch flag boxes clicked, in turn
     QString map {};                    // typed into Text4
     int dedicated = 0;                 // 1: clicked; 2: greyed, which only the program can do
-    bool cheats = false;               // Check3 clicked
+    int cheats = 0;                    // 1: clicked; 2: greyed, which only the program can do
     QString commandFile {};            // typed into Text5
     std::optional<QString> players {}; // typed over the whole of Text6
     QString extra {};                  // typed into Text1
@@ -31,6 +32,9 @@ class ArgumentsTest : public QObject {
 private slots:
     void composesTheArgumentsFromWhatTheUserDid_data();
     void composesTheArgumentsFromWhatTheUserDid();
+
+    void oneStyleButtonOnAtATime_data();
+    void oneStyleButtonOnAtATime();
 
     void composesStatesTheWindowNeverShows_data();
     void composesStatesTheWindowNeverShows();
@@ -65,8 +69,10 @@ void enter(LauncherSession& session, const UserInput& input)
         clickIndicator(session.window(), "Check2");
     else if (input.dedicated == 2)
         session.form().Check2->setValue(2);
-    if (input.cheats)
+    if (input.cheats == 1)
         clickIndicator(session.window(), "Check3");
+    else if (input.cheats == 2)
+        session.form().Check3->setValue(2);
     if (!input.commandFile.isEmpty())
         typeOver(session, "Text5", input.commandFile);
     if (input.players)
@@ -97,7 +103,7 @@ void ArgumentsTest::composesTheArgumentsFromWhatTheUserDid_data()
                        .flagBoxClicks = { 14 },
                        .map = "+map arena1 ",
                        .dedicated = 1,
-                       .cheats = true,
+                       .cheats = 1,
                        .commandFile = "server.cfg",
                        .players = "16",
                        .extra = "+set timelimit 20" }
@@ -110,9 +116,12 @@ void ArgumentsTest::composesTheArgumentsFromWhatTheUserDid_data()
         << UserInput { .styleClicks = { 0 },
                        .flagBoxClicks = { 8, 10, 14, 15 },
                        .dedicated = 2,
-                       .cheats = true,
+                       .cheats = 1,
                        .players = "12abc" }
         << " +set deathmatch 0 +set ctf 0 +set dmflags 16 +set dedicated 1 +set maxclients 12abc +set cheats 1 " << 99;
+    QTest::newRow("greyed cheats box")
+        << UserInput { .cheats = 2 } << " +set deathmatch 1 +set ctf 0 +set dmflags 50448 +set maxclients 16 +set cheats 1 "
+        << 82;
 
     // Only the button that is on gives its fragment.
     QTest::newRow("capture the flag, then deathmatch again")
@@ -171,6 +180,44 @@ void ArgumentsTest::composesTheArgumentsFromWhatTheUserDid()
     const QString composed = session.form().GenerateFlags();
     QCOMPARE(composed, arguments);
     QCOMPARE(composed.size(), length);
+}
+
+void ArgumentsTest::oneStyleButtonOnAtATime_data()
+{
+    QTest::addColumn<int>("before"); // the button clicked first
+    QTest::addColumn<int>("clicked");
+
+    // Every way from one style to another, and a click on the style already on.
+    const char* const captions[] = { "Single Player", "Deathmatch", "Capture The Flag" };
+    for (int before = 0; before < 3; ++before) {
+        for (int clicked = 0; clicked < 3; ++clicked)
+            QTest::addRow("%s, then %s", captions[before], captions[clicked]) << before << clicked;
+    }
+}
+
+void ArgumentsTest::oneStyleButtonOnAtATime()
+{
+    QFETCH(int, before);
+    QFETCH(int, clicked);
+    const QString pieces[] = { " +set deathmatch 0 +set ctf 0", " +set deathmatch 1 +set ctf 0",
+                               " +set deathmatch 0 +set ctf 1" };
+
+    GameFixture fixture;
+    QVERIFY(fixture.isValid());
+    fixture.installDrives();
+    LauncherSession session({ GameFixture::gameDirectory() });
+
+    clickIndicator(session.window(), QStringLiteral("Option1_%1").arg(before));
+    clickIndicator(session.window(), QStringLiteral("Option1_%1").arg(clicked));
+    if (QTest::currentTestFailed())
+        return;
+
+    for (int index = 0; index < 3; ++index) {
+        auto* button = session.find<QRadioButton>(QStringLiteral("Option1_%1").arg(index));
+        QCOMPARE(button->isChecked(), index == clicked);
+        QCOMPARE(session.form().Option1[index]->Value(), index == clicked);
+    }
+    QCOMPARE(session.form().GenerateFlags(), pieces[clicked] + " +set dmflags 50448 +set maxclients 16  ");
 }
 
 // States a user cannot reach, set on the widgets behind the program's back: the style buttons
