@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a real X server: started with a game directory as its argument, its window
 # "Tovrin" shows the designed client area below the menu bar, and "&Quit" chosen from the keyboard
-# ends it with status 0. Run under xvfb-run.
+# ends it with status 0.
 set -euo pipefail
 binary="$1"
 source "$(dirname "$0")/session.sh"

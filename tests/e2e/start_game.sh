@@ -2,7 +2,8 @@
 # The real program in a real X server starts the game: with a game directory that holds a fake
 # quake2.exe (it records its working directory and arguments), a click on the logo and then
 # "&Run" chosen from the keyboard each start it in that directory with the arguments of the
-# window as it starts. Run under xvfb-run.
+# window as it starts. The game writes its record to a temporary name and renames it, so the test
+# reads it only whole.
 set -euo pipefail
 binary="$1"
 source "$(dirname "$0")/session.sh"
@@ -20,11 +21,7 @@ expected="$(printf '%s\n' "$(cd "$work/quake2" && pwd -P)" \
 
 # Waits for the fake game's record and compares it with what the window should have passed.
 expect_game_started() {
-    for _ in $(seq 50); do
-        [[ -f "$record" ]] && break
-        sleep 0.1
-    done
-    [[ -f "$record" ]] || fail "$1: the game did not start"
+    wait_until test -f "$record" || fail "$1: the game did not start within $wait_bound seconds"
     local got
     got="$(cat "$record")"
     [[ "$got" == "$expected" ]] || fail "$1: the game got"$'\n'"$got"$'\n'"expected"$'\n'"$expected"
