@@ -7,6 +7,8 @@ namespace toolkit {
 Label::Label(QWidget* parent, const QString& caption)
     : Control(new QLabel(caption, parent))
 {
+    // A classic label writes its caption from its top-left corner.
+    static_cast<QLabel*>(widget())->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void Label::setTextColour(const QColor& colour)

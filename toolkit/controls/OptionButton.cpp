@@ -1,5 +1,7 @@
 #include "toolkit/controls/OptionButton.h"
 
+#include "toolkit/controls/IndicatorStyle.h"
+
 #include <QFocusEvent>
 #include <QRadioButton>
 
@@ -9,6 +11,7 @@ OptionButton::OptionButton(QWidget* parent, const QString& caption)
     : Control(new QRadioButton(caption, parent))
     , m_button(static_cast<QRadioButton*>(widget()))
 {
+    m_button->setStyle(indicatorStyle());
     m_button->installEventFilter(this);
 }
 
