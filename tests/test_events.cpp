@@ -2,6 +2,7 @@
 // value and never for an unchanged one; a list's click comes from the user only; an error in a
 // handler belongs to whoever caused the event.
 #include "support/MessageBoxWatcher.h"
+#include "support/WindowSystemClicks.h"
 
 #include "toolkit/filesystem/Drives.h"
 #include "toolkit/runtime/ErrorModes.h"
@@ -9,10 +10,13 @@
 #include "toolkit/runtime/UserAction.h"
 #include "toolkit/controls/DirListBox.h"
 #include "toolkit/controls/DriveListBox.h"
+#include "toolkit/controls/Image.h"
 #include "toolkit/controls/ListBox.h"
 #include "toolkit/controls/TextBox.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QListView>
@@ -31,6 +35,10 @@ private slots:
     void textChangeRunsInsideTheAssignment();
     void textChangeOnlyForNewText();
     void typedTextRaisesChange();
+    void textHasNoLengthLimit_data();
+    void textHasNoLengthLimit();
+    void pictureClicks_data();
+    void pictureClicks();
     void listClickFromUserOnly();
     void driveTakesLetterOrDriveText_data();
     void driveTakesLetterOrDriveText();
@@ -94,6 +102,91 @@ void EventsTest::typedTextRaisesChange()
     QTest::keyClicks(edit, "ab");
     QTest::keyClick(edit, Qt::Key_Backspace);
     QCOMPARE(seen, QStringList({ "a", "ab", "a" }));
+}
+
+void EventsTest::textHasNoLengthLimit_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("assigned") << "assigned";
+    QTest::newRow("pasted") << "pasted";
+    QTest::newRow("typed on after the longest text Qt allows by default") << "typed";
+}
+
+// Far beyond the 32,767 characters at which Qt's line edit stops by default.
+void EventsTest::textHasNoLengthLimit()
+{
+    QFETCH(QString, how);
+    TextBox box(&m_window);
+    QStringList seen;
+    box.onChange = [&] { seen.append(box.Text()); };
+    auto* edit = static_cast<QLineEdit*>(box.widget());
+    edit->setFocus();
+    const QString longText = QString(100000, QChar('a')) + "z";
+
+    if (how == "assigned") {
+        box.setText(longText);
+    } else if (how == "pasted") {
+        QGuiApplication::clipboard()->setText(longText);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        box.setText(longText.left(32767));
+        seen.clear();
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClicks(edit, "bc");
+    }
+
+    const QString expected = how == "typed" ? longText.left(32767) + "bc" : longText;
+    QCOMPARE(box.Text().size(), expected.size());
+    QCOMPARE(box.Text(), expected);
+    QCOMPARE(seen.size(), how == "typed" ? 2 : 1);
+    QCOMPARE(seen.last(), expected);
+}
+
+void EventsTest::pictureClicks_data()
+{
+    // The pauses before each click, in the window system's time; none: Qt Test's double click
+    // between two clicks.
+    QTest::addColumn<QList<int>>("pauses");
+    QTest::addColumn<QStringList>("events");
+
+    const int quick = windowSystem::quickPause();
+    const int slow = windowSystem::slowPause();
+    const QString click = QStringLiteral("Click");
+    const QString dblClick = QStringLiteral("DblClick");
+    QTest::newRow("one click") << QList<int> { slow } << QStringList { click };
+    QTest::newRow("double click") << QList<int> { slow, quick } << QStringList { click, dblClick };
+    QTest::newRow("three quick clicks") << QList<int> { slow, quick, quick } << QStringList { click, dblClick, click };
+    QTest::newRow("four quick clicks") << QList<int> { slow, quick, quick, quick }
+                                       << QStringList { click, dblClick, click, dblClick };
+    QTest::newRow("two clicks apart") << QList<int> { slow, slow } << QStringList { click, click };
+    QTest::newRow("double click, then a click apart") << QList<int> { slow, quick, slow }
+                                                      << QStringList { click, dblClick, click };
+    QTest::newRow("Qt Test's double click, then a click") << QList<int>() << QStringList { click, dblClick, click };
+}
+
+// The second click of a double click raises DblClick, not a second Click.
+void EventsTest::pictureClicks()
+{
+    QFETCH(QList<int>, pauses);
+    QFETCH(QStringList, events);
+    Image picture(&m_window);
+    picture.widget()->setGeometry(0, 0, 100, 100);
+    picture.widget()->show();
+    QStringList seen;
+    picture.onClick = [&] { seen.append("Click"); };
+    picture.onDblClick = [&] { seen.append("DblClick"); };
+    const QPoint middle(50, 50);
+
+    if (pauses.isEmpty()) {
+        // Qt Test's double click is one event, without a release of its own.
+        QTest::mouseClick(picture.widget(), Qt::LeftButton, {}, middle);
+        QTest::mouseDClick(picture.widget(), Qt::LeftButton, {}, middle);
+        QTest::mouseClick(picture.widget(), Qt::LeftButton, {}, middle);
+    } else {
+        windowSystem::leftClicks(picture.widget(), middle, pauses);
+    }
+
+    QCOMPARE(seen, events);
 }
 
 void EventsTest::listClickFromUserOnly()

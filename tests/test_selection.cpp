@@ -5,6 +5,7 @@
 #include "support/GameFixture.h"
 #include "support/LauncherSession.h"
 #include "support/MessageBoxWatcher.h"
+#include "support/WindowSystemClicks.h"
 
 #include "toolkit/controls/TextBox.h"
 
@@ -13,6 +14,21 @@
 #include <QTest>
 
 using namespace browsing;
+
+// The user's moves that must not take a list's choice away.
+enum class Move {
+    ClickOnEmptyPart,
+    CtrlClickOnChosen,
+    CtrlSpace,
+    DragToEmptyPart,
+    RightClickOnOther,
+    MiddleClickOnOther,
+};
+Q_DECLARE_METATYPE(Move)
+
+// The ways of choosing a row.
+enum class Way { Click, DoubleClick, WindowSystemDoubleClick, Key, Letters };
+Q_DECLARE_METATYPE(Way)
 
 namespace {
 
@@ -35,8 +51,10 @@ class TestSelection : public QObject {
 private slots:
     void gameFragment_data();
     void gameFragment();
-    void noModification_data();
-    void noModification();
+    void handlerWithNothingChosen_data();
+    void handlerWithNothingChosen();
+    void choiceStays_data();
+    void choiceStays();
 
     void mapFragment_data();
     void mapFragment();
@@ -97,7 +115,7 @@ void TestSelection::gameFragment()
     QVERIFY(boxes.seen().empty());
 }
 
-void TestSelection::noModification_data()
+void TestSelection::handlerWithNothingChosen_data()
 {
     QTest::addColumn<bool>("gameHasMaps");
     QTest::addColumn<QString>("mapsPath");
@@ -107,9 +125,10 @@ void TestSelection::noModification_data()
     QTest::newRow("game directory with maps") << true << "C:\\quake2\\maps" << QStringList { "dm.bsp" };
 }
 
-// Ctrl+click on the chosen modification leaves none chosen (Qt's single selection allows it): the
-// game fragment goes, and the map list turns to the game directory's own maps if there are any.
-void TestSelection::noModification()
+// No move of the user's leaves the list without a choice, and no refill raises a click; should the
+// handler run all the same, the game fragment empties rather than naming an empty modification,
+// and the map list turns to the game directory's own maps if there are any.
+void TestSelection::handlerWithNothingChosen()
 {
     QFETCH(bool, gameHasMaps);
     QFETCH(QString, mapsPath);
@@ -122,17 +141,105 @@ void TestSelection::noModification()
     LauncherSession session({ "C:\\quake2" });
     Form1& form = session.form();
     const MessageBoxWatcher boxes;
-    clickRow(viewOf(form.List1), "ctf");
-    QCOMPARE(form.Text3->Text(), QString("+set game \"ctf\" "));
-    HandlerRuns ran(form);
-
-    clickRow(viewOf(form.List1), "ctf", Qt::ControlModifier);
-
-    QCOMPARE(ran.take(), QStringList { "List1_Click" });
+    form.Text3->setText("+set game \"ctf\" ");
+    form.File2->setPath("C:\\quake2\\ctf\\maps");
     QCOMPARE(form.List1->ListIndex(), -1);
+
+    form.List1_Click();
+
     QCOMPARE(form.Text3->Text(), QString());
     QCOMPARE(form.File2->Path(), mapsPath);
     QCOMPARE(programItems(*form.File2), maps);
+    QVERIFY(boxes.seen().empty());
+}
+
+void TestSelection::choiceStays_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<Move>("move");
+
+    const struct {
+        const char* list;
+        const char* chosen;
+        const char* other;
+    } lists[] = { { "List1", "ctf", "my mod" },
+                  { "File1", "q2dm1.bsp", "base1.bsp" },
+                  { "File2", "q2ctf2.bsp", "q2ctf1.bsp" } };
+    const struct {
+        const char* name;
+        Move move;
+    } moves[] = { { "click on the empty part", Move::ClickOnEmptyPart },
+                  { "Ctrl+click on the chosen row", Move::CtrlClickOnChosen },
+                  { "Ctrl+Space", Move::CtrlSpace },
+                  { "drag from the chosen row to the empty part", Move::DragToEmptyPart },
+                  { "right click on another row", Move::RightClickOnOther },
+                  { "middle click on another row", Move::MiddleClickOnOther } };
+    for (const auto& list : lists) {
+        for (const auto& move : moves)
+            QTest::addRow("%s, %s", list.list, move.name) << list.list << list.chosen << list.other << move.move;
+    }
+}
+
+// A chosen modification or map stays chosen, whatever the user does to the list short of choosing
+// another row with the left button or the keys: no handler runs and both fragments stay, so the
+// game never starts without the modification or the map that the window shows.
+void TestSelection::choiceStays()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, chosen);
+    QFETCH(QString, other);
+    QFETCH(Move, move);
+
+    GameFixture fixture;
+    prepare(fixture);
+    LauncherSession session({ "C:\\quake2" });
+    Form1& form = session.form();
+    const MessageBoxWatcher boxes;
+    clickRow(viewOf(form.List1), "ctf");
+    QListView* view = session.find<QListView>(list);
+    QVERIFY(view);
+    clickRow(view, chosen);
+    const int index = view->currentIndex().row();
+    const QStringList before { form.Text3->Text(), form.Text4->Text(), form.File2->Path() };
+    QVERIFY(!before[0].isEmpty());
+    HandlerRuns ran(form);
+    const QPoint emptyPart = emptyPartOf(view);
+    QVERIFY(emptyPart.x() >= 0);
+
+    switch (move) {
+    case Move::ClickOnEmptyPart:
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, emptyPart);
+        break;
+    case Move::CtrlClickOnChosen:
+        clickRow(view, chosen, Qt::ControlModifier);
+        break;
+    case Move::CtrlSpace:
+        QTest::keyClick(view, Qt::Key_Space, Qt::ControlModifier);
+        break;
+    case Move::DragToEmptyPart:
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, pointOf(view, rowShowing(view, chosen)));
+        QTest::mouseMove(view->viewport(), emptyPart);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, emptyPart);
+        break;
+    case Move::RightClickOnOther:
+        clickRow(view, other, {}, Qt::RightButton);
+        break;
+    case Move::MiddleClickOnOther:
+        clickRow(view, other, {}, Qt::MiddleButton);
+        break;
+    }
+
+    QCOMPARE(ran.take(), QStringList());
+    QCOMPARE(view->selectionModel()->selectedIndexes().size(), 1);
+    QCOMPARE(view->selectionModel()->selectedIndexes().first().row(), index);
+    QCOMPARE(view->currentIndex().row(), index);
+    const toolkit::ItemList* itemList = list == "List1" ? static_cast<toolkit::ItemList*>(form.List1)
+                                      : list == "File1" ? form.File1
+                                                        : form.File2;
+    QCOMPARE(itemList->ListIndex(), index);
+    QCOMPARE(QStringList({ form.Text3->Text(), form.Text4->Text(), form.File2->Path() }), before);
     QVERIFY(boxes.seen().empty());
 }
 
@@ -241,8 +348,9 @@ void TestSelection::shortFileNames()
 void TestSelection::listMoves_data()
 {
     QTest::addColumn<QString>("list");
-    QTest::addColumn<QString>("first");  // the item clicked before the move; empty for none
-    QTest::addColumn<QString>("move");   // "Down", "Up", or the item to click
+    QTest::addColumn<QString>("first"); // the item clicked before the move; empty for none
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<QString>("target"); // the item clicked, "Down" or "Up", or the letters typed
     QTest::addColumn<QStringList>("runs");
     QTest::addColumn<int>("index");
 
@@ -250,26 +358,53 @@ void TestSelection::listMoves_data()
     const QStringList file1 { "File1_Click" };
     const QStringList file2 { "File2_Click" };
     const QStringList none;
-    QTest::newRow("modification, click") << "List1" << "" << "my mod" << list1 << 2;
-    QTest::newRow("modification, click on the chosen one") << "List1" << "ctf" << "ctf" << none << 1;
-    QTest::newRow("modification, Down") << "List1" << "ctf" << "Down" << list1 << 2;
-    QTest::newRow("modification, Up") << "List1" << "ctf" << "Up" << list1 << 0;
-    QTest::newRow("modification, Down at the last") << "List1" << "v1.2 beta" << "Down" << none << 5;
-    QTest::newRow("base map, click") << "File1" << "" << "q2dm1.bsp" << file1 << 1;
-    QTest::newRow("base map, click on the chosen one") << "File1" << "q2dm1.bsp" << "q2dm1.bsp" << none << 1;
-    QTest::newRow("base map, Down") << "File1" << "base1.bsp" << "Down" << file1 << 1;
-    QTest::newRow("modification's map, click") << "File2" << "" << "q2ctf2.bsp" << file2 << 1;
-    QTest::newRow("modification's map, Up") << "File2" << "q2ctf2.bsp" << "Up" << file2 << 0;
-    QTest::newRow("modification's map, Up at the first") << "File2" << "q2ctf1.bsp" << "Up" << none << 0;
+    QTest::newRow("modification, click") << "List1" << "" << Way::Click << "my mod" << list1 << 2;
+    QTest::newRow("modification, click on the chosen one") << "List1" << "ctf" << Way::Click << "ctf" << none << 1;
+    QTest::newRow("modification, Down") << "List1" << "ctf" << Way::Key << "Down" << list1 << 2;
+    QTest::newRow("modification, Up") << "List1" << "ctf" << Way::Key << "Up" << list1 << 0;
+    QTest::newRow("modification, Down at the last") << "List1" << "v1.2 beta" << Way::Key << "Down" << none << 5;
+    QTest::newRow("base map, click") << "File1" << "" << Way::Click << "q2dm1.bsp" << file1 << 1;
+    QTest::newRow("base map, click on the chosen one") << "File1" << "q2dm1.bsp" << Way::Click << "q2dm1.bsp" << none
+                                                       << 1;
+    QTest::newRow("base map, Down") << "File1" << "base1.bsp" << Way::Key << "Down" << file1 << 1;
+    QTest::newRow("modification's map, click") << "File2" << "" << Way::Click << "q2ctf2.bsp" << file2 << 1;
+    QTest::newRow("modification's map, Up") << "File2" << "q2ctf2.bsp" << Way::Key << "Up" << file2 << 0;
+    QTest::newRow("modification's map, Up at the first") << "File2" << "q2ctf1.bsp" << Way::Key << "Up" << none << 0;
+
+    // A double click is a click on its row and then one more on the same row: one new selection.
+    QTest::newRow("modification, double click") << "List1" << "" << Way::DoubleClick << "my mod" << list1 << 2;
+    QTest::newRow("modification, double click by the window system")
+        << "List1" << "" << Way::WindowSystemDoubleClick << "nomaps" << list1 << 3;
+    QTest::newRow("base map, double click") << "File1" << "base1.bsp" << Way::DoubleClick << "Q2DM8.BSP" << file1 << 2;
+    QTest::newRow("base map, double click by the window system")
+        << "File1" << "" << Way::WindowSystemDoubleClick << "q2dm1.bsp" << file1 << 1;
+    QTest::newRow("modification's map, double click on the chosen one")
+        << "File2" << "q2ctf1.bsp" << Way::WindowSystemDoubleClick << "q2ctf1.bsp" << none << 0;
+
+    // A letter chooses the next row whose name begins with it, after the chosen one and around.
+    QTest::newRow("modification, letter") << "List1" << "ctf" << Way::Letters << "m" << list1 << 2;
+    QTest::newRow("modification, capital letter") << "List1" << "ctf" << Way::Letters << "N" << list1 << 3;
+    QTest::newRow("modification, letter around the end") << "List1" << "v1.2 beta" << Way::Letters << "b" << list1
+                                                         << 0;
+    QTest::newRow("modification, letter of the chosen one only") << "List1" << "ctf" << Way::Letters << "c" << none
+                                                                 << 1;
+    QTest::newRow("modification, letter of none") << "List1" << "ctf" << Way::Letters << "x" << none << 1;
+    QTest::newRow("modification, one letter after another") << "List1" << "ctf" << Way::Letters << "vs"
+                                                            << QStringList { list1 + list1 } << 4;
+    QTest::newRow("base map, same letter twice goes round") << "File1" << "q2dm1.bsp" << Way::Letters << "qq"
+                                                            << QStringList { file1 + file1 } << 1;
+    QTest::newRow("modification's map, letter with none chosen") << "File2" << "" << Way::Letters << "Q" << file2
+                                                                 << 0;
 }
 
-// Each new selection, by mouse or arrow key, runs its list's handler once and nothing else; a move
-// that selects nothing new runs nothing.
+// Each new selection, by mouse, arrow key or letter, runs its list's handler once and nothing
+// else; a move that selects nothing new runs nothing.
 void TestSelection::listMoves()
 {
     QFETCH(QString, list);
     QFETCH(QString, first);
-    QFETCH(QString, move);
+    QFETCH(Way, way);
+    QFETCH(QString, target);
     QFETCH(QStringList, runs);
     QFETCH(int, index);
 
@@ -285,14 +420,30 @@ void TestSelection::listMoves()
         clickRow(moved, first);
     HandlerRuns ran(form);
 
-    if (move == "Down" || move == "Up")
-        QTest::keyClick(moved, move == "Down" ? Qt::Key_Down : Qt::Key_Up);
-    else
-        clickRow(moved, move);
+    switch (way) {
+    case Way::Click:
+        clickRow(moved, target);
+        break;
+    case Way::DoubleClick:
+        doubleClickRow(moved, target);
+        break;
+    case Way::WindowSystemDoubleClick:
+        QVERIFY(rowShowing(moved, target).isValid());
+        windowSystem::leftClicks(moved->viewport(), pointOf(moved, rowShowing(moved, target)),
+                                 { windowSystem::slowPause(), windowSystem::quickPause() });
+        break;
+    case Way::Key:
+        QTest::keyClick(moved, target == "Down" ? Qt::Key_Down : Qt::Key_Up);
+        break;
+    case Way::Letters:
+        QTest::keyClicks(moved, target);
+        break;
+    }
 
     QCOMPARE(ran.take(), runs);
     QCOMPARE(moved->currentIndex().row(), index);
     QCOMPARE(moved->selectionModel()->selectedIndexes().size(), 1);
+    QCOMPARE(moved->selectionModel()->selectedIndexes().first().row(), index);
     QVERIFY(boxes.seen().empty());
 }
 

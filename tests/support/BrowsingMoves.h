@@ -53,11 +53,19 @@ inline QPoint pointOf(QAbstractItemView* view, const QModelIndex& index)
     return view->visualRect(index).center();
 }
 
-inline void clickRow(QAbstractItemView* view, const QString& text, Qt::KeyboardModifiers modifiers = {})
+inline void clickRow(QAbstractItemView* view, const QString& text, Qt::KeyboardModifiers modifiers = {},
+                     Qt::MouseButton button = Qt::LeftButton)
 {
     const QModelIndex index = rowShowing(view, text);
     QVERIFY2(index.isValid(), qPrintable(text));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, pointOf(view, index));
+    QTest::mouseClick(view->viewport(), button, modifiers, pointOf(view, index));
+}
+
+// A point in the list's empty part, below its last row; (-1, -1) when the rows fill the list.
+inline QPoint emptyPartOf(const QAbstractItemView* view)
+{
+    const QPoint point(view->viewport()->width() / 2, view->viewport()->height() - 2);
+    return view->indexAt(point).isValid() ? QPoint(-1, -1) : point;
 }
 
 // A double click as a person makes it: the first press selects the row, the second opens it.

@@ -11,9 +11,10 @@ namespace toolkit {
 class DirectoryRows;
 
 // A directory list. It shows the path's ancestors, indented, and then its subdirectories; a
-// double click or Enter on an entry opens it. Path starts at the process's current directory;
-// a drive text ("D:") moves it to that drive's current directory. Change fires on each new path,
-// inside the assignment, never for the path it already shows.
+// double click or Enter on an entry opens it, while the arrow keys and letters only move the
+// current row (a letter to the next entry whose name begins with it). Path starts at the
+// process's current directory; a drive text ("D:") moves it to that drive's current directory.
+// Change fires on each new path, inside the assignment, never for the path it already shows.
 class DirListBox : public Control {
 public:
     explicit DirListBox(QWidget* parent);

@@ -10,7 +10,8 @@ class TextListModel;
 
 // What a list box and a file list share: items, the selected index (-1 for none) and Click,
 // which fires on each new selection by mouse or keyboard and never when the program changes
-// the items.
+// the items. Only the program takes the selection away, by changing the items: the user can
+// choose another row but never none.
 class ItemList : public Control {
 public:
     int ListIndex() const;

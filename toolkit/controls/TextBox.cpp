@@ -3,12 +3,16 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <limits>
+
 namespace toolkit {
 
 TextBox::TextBox(QWidget* parent)
     : Control(new QLineEdit(parent))
     , m_edit(static_cast<QLineEdit*>(widget()))
 {
+    // Qt cuts typed, pasted and assigned text at 32,767 characters by default.
+    m_edit->setMaxLength(std::numeric_limits<int>::max());
     QObject::connect(m_edit, &QLineEdit::textEdited, this, [this](const QString& text) { userEdited(text); });
 }
 

@@ -1,5 +1,7 @@
 #include "toolkit/controls/TextListModel.h"
 
+#include "toolkit/controls/ListView.h"
+
 namespace toolkit {
 
 int TextListModel::rowCount(const QModelIndex& parent) const
@@ -11,7 +13,7 @@ QVariant TextListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= count())
         return {};
-    if (role == Qt::DisplayRole)
+    if (role == Qt::DisplayRole || role == RowNameRole)
         return m_texts.at(index.row());
     return {};
 }
