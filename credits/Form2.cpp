@@ -4,7 +4,7 @@
 #include "toolkit/controls/Image.h"
 #include "toolkit/controls/MultiLineTextBox.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QStringList>
 
 using namespace toolkit;
@@ -49,7 +49,7 @@ QWidget* Form2::createWindow()
     Image1 = new Image(window);
     Image1->widget()->setObjectName(QStringLiteral("Image1"));
     Image1->widget()->setGeometry(rectFromTwips(2760, 0, 7200, 7200));
-    Image1->setPicture(QPixmap(QStringLiteral(":/logo.bmp")), Image::Fit::NaturalSize);
+    Image1->setPicture(QImage(QStringLiteral(":/logo.bmp")), Image::Fit::NaturalSize);
 
     Text1 = new MultiLineTextBox(window);
     Text1->widget()->setObjectName(QStringLiteral("Text1"));

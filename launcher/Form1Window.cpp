@@ -16,10 +16,10 @@
 #include "toolkit/controls/TextBox.h"
 
 #include <QHash>
+#include <QImage>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QPixmap>
 
 #include <algorithm>
 #include <map>
@@ -77,12 +77,23 @@ CheckBox* createControl(QWidget* parent, const ControlRow& row)
     return box;
 }
 
+// The logo for a picture of the given size. The build stores a copy already scaled smoothly to the
+// main window's picture, so start-up need not decode the whole 480 x 480 logo; for any other size
+// the whole logo is read.
+QImage logoSizedFor(QSize size)
+{
+    const QImage stored(QStringLiteral(":/logo-%1x%2.bmp").arg(size.width()).arg(size.height()));
+    return stored.isNull() ? QImage(QStringLiteral(":/logo.bmp")) : stored;
+}
+
 template<>
 Image* createControl(QWidget* parent, const ControlRow& row)
 {
     auto* image = new Image(parent);
     if (row.settings & StretchedLogo) {
-        image->setPicture(QPixmap(QStringLiteral(":/logo.bmp")), Image::Fit::Stretch);
+        // Placed before the picture is set, so that only the stretched copy is kept.
+        image->widget()->setGeometry(rectFromTwips(row.left, row.top, row.width, row.height));
+        image->setPicture(logoSizedFor(image->widget()->size()), Image::Fit::Stretch);
         image->setCrossHairPointer();
     }
     return image;
@@ -113,6 +124,8 @@ QWidget* Form1::createWindow()
 {
     auto* window = new QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                                | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // A control that fails as it is built must not leave the half-built window behind.
+    std::unique_ptr<QMainWindow> owner(window);
     window->setObjectName(QStringLiteral("Form1"));
     window->setWindowTitle(QStringLiteral("Tovrin"));
     window->setWindowIcon(QIcon(QStringLiteral(":/icon.bmp")));
@@ -170,7 +183,7 @@ QWidget* Form1::createWindow()
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);
     Dir1->widget()->setFocus();
     wireEvents();
-    return window;
+    return owner.release();
 }
 
 void Form1::buildMenus(QMainWindow* window)

@@ -3,9 +3,12 @@
 #include "support/GameFixture.h"
 #include "support/LauncherSession.h"
 
+#include "credits/Form2.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +37,7 @@ private slots:
     void typingReachesOnlyUnlockedBoxes();
     void choosingAStyleTurnsThePreviousOneOff();
     void tabOrder();
+    void menus();
     void accessKeys_data();
     void accessKeys();
 
@@ -77,10 +81,9 @@ void MainWindowTest::windowFrame()
     const QColor label7 = m_session->find<QLabel>("Label7")->palette().color(QPalette::WindowText);
     QCOMPARE(label7, QColor(192, 0, 0));
 
-    // The logo is stretched to its control and shows a cross-hair over it.
+    // The logo shows a cross-hair over it (test_pictures checks that it shows the whole logo,
+    // stretched to the control).
     auto* logo = m_session->find<QLabel>("Image1");
-    QVERIFY(logo->hasScaledContents());
-    QCOMPARE(logo->pixmap().size(), QSize(480, 480));
     QCOMPARE(logo->cursor().shape(), Qt::CrossCursor);
 }
 
@@ -265,6 +268,39 @@ void MainWindowTest::tabOrder()
     QCOMPARE(visited, expected);
 }
 
+void MainWindowTest::menus()
+{
+    // Every menu and entry, top to bottom, by name and caption: nothing else may stand in them, not
+    // even a separator (it would show here as an entry without a name).
+    auto* window = qobject_cast<QMainWindow*>(m_session->window());
+    QStringList shown;
+    QList<QAction*> actions;
+    for (QAction* top : window->menuBar()->actions()) {
+        QMenu* menu = top->menu();
+        actions.append(top);
+        shown.append((menu ? menu->objectName() : QString()) + ": " + top->text());
+        const QList<QAction*> entries = menu ? menu->actions() : QList<QAction*>();
+        for (QAction* entry : entries) {
+            actions.append(entry);
+            shown.append("    " + entry->objectName() + ": " + entry->text());
+            QVERIFY2(!entry->menu(), qPrintable(entry->text()));
+        }
+    }
+    const QStringList expected { "mnu_q2: &Quake2", "    mnu_q2_run: &Run", "mnu_tovrin: Tov&rin",
+                                 "    mnu_tovrin_author: &Author(s)", "    mnu_tovrin_quit: &Quit" };
+    QCOMPARE(shown, expected);
+
+    // Only the access keys reach them from the keyboard.
+    for (QAction* action : actions) {
+        const QByteArray what = action->text().toUtf8();
+        QVERIFY2(!action->isSeparator(), what);
+        QVERIFY2(action->shortcuts().isEmpty(), what);
+        QVERIFY2(!action->isCheckable(), what);
+        QVERIFY2(action->isEnabled(), what);
+        QVERIFY2(action->isVisible(), what);
+    }
+}
+
 void MainWindowTest::accessKeys_data()
 {
     QTest::addColumn<int>("menuKey");
@@ -294,8 +330,16 @@ void MainWindowTest::accessKeys()
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key(entryKey));
     QCOMPARE(chosen, 1);
     QTRY_VERIFY(!QApplication::activePopupWidget());
-    if (entryName == "mnu_q2_run") // the game really starts; let it finish before the fixture goes
+
+    // The entry did its work: the game started (let it finish before the fixture goes), the
+    // credits opened, or the program ended; and nothing else.
+    Form1& form = m_session->form();
+    if (entryName == "mnu_q2_run")
         QVERIFY(!m_fixture->waitForRecord().isEmpty());
+    else
+        QVERIFY(!QFile::exists(m_fixture->recordFile()));
+    QCOMPARE(form.Form2 && form.Form2->window()->isVisible(), entryName == "mnu_tovrin_author");
+    QCOMPARE(m_session->programEnds().size(), size_t(entryName == "mnu_tovrin_quit" ? 1 : 0));
 }
 
 QTEST_MAIN(MainWindowTest)

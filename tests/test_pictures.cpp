@@ -1,12 +1,23 @@
+#include "support/GameFixture.h"
+#include "support/LauncherSession.h"
+
+#include "toolkit/controls/DirListBox.h"
+
+#include <QApplication>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
+#include <QLabel>
+#include <QListView>
 #include <QPixmap>
 #include <QSize>
+#include <QStyle>
 #include <QtEndian>
 #include <QtTest>
 
 // The logo and the window icon are compiled into the library; a program that links it must find
-// them under ":/", in the exact bitmap formats the windows were laid out for.
+// them under ":/", in the exact bitmap formats the windows were laid out for. The main window
+// shows the logo and the folders of its directory list as the user has always seen them.
 class PicturesTest : public QObject {
     Q_OBJECT
 
@@ -16,6 +27,9 @@ private slots:
     void headerDescribesUncompressedBitmap_data() { pictureTable(); }
     void headerDescribesUncompressedBitmap();
     void desktopIconMatchesWindowIcon();
+    void mainWindowShowsTheLogoScaledDownWhole();
+    void directoryListShowsTheStyleFolders_data();
+    void directoryListShowsTheStyleFolders();
 
 private:
     static void pictureTable();
@@ -29,6 +43,7 @@ void PicturesTest::pictureTable()
     QTest::addColumn<int>("paletteEntries");
 
     QTest::newRow("logo") << ":/logo.bmp" << QSize(480, 480) << 24 << 0;
+    QTest::newRow("logo at the main window's picture size") << ":/logo-168x151.bmp" << QSize(168, 151) << 24 << 0;
     QTest::newRow("icon") << ":/icon.bmp" << QSize(32, 32) << 4 << 16;
 }
 
@@ -91,6 +106,56 @@ void PicturesTest::desktopIconMatchesWindowIcon()
     const QImage window = QImage(":/icon.bmp").convertToFormat(QImage::Format_RGB32);
     QVERIFY(!desktop.isNull());
     QCOMPARE(desktop, window);
+}
+
+// The whole 480 x 480 logo, scaled down smoothly to the picture's 168 x 151 pixels, not kept
+// square and not cut: pixel for pixel what the window shows there.
+void PicturesTest::mainWindowShowsTheLogoScaledDownWhole()
+{
+    LauncherSession session;
+    auto* logo = session.find<QLabel>("Image1");
+    QVERIFY(logo);
+    QCOMPARE(logo->size(), QSize(168, 151));
+
+    const QImage expected = QImage(":/logo.bmp")
+                                .scaled(QSize(168, 151), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .convertToFormat(QImage::Format_RGB32);
+    const QImage shown = logo->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, expected);
+}
+
+void PicturesTest::directoryListShowsTheStyleFolders_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("folder");
+
+    // C:\, quake2 (the current row), then its subdirectories.
+    QTest::newRow("root, open") << 0 << int(QStyle::SP_DirOpenIcon);
+    QTest::newRow("current directory, open") << 1 << int(QStyle::SP_DirOpenIcon);
+    QTest::newRow("subdirectory, closed") << 2 << int(QStyle::SP_DirClosedIcon);
+}
+
+// Beside each row the list paints the style's own 16-pixel folder, open down to the current
+// directory and closed below it; a desktop icon theme does not change them.
+void PicturesTest::directoryListShowsTheStyleFolders()
+{
+    QFETCH(int, row);
+    QFETCH(int, folder);
+    if (QIcon::hasThemeIcon("folder") || QIcon::hasThemeIcon("folder-open"))
+        QSKIP("the desktop's icon theme has folders of its own, which the style would show in their place");
+
+    GameFixture fixture;
+    QVERIFY(fixture.isValid());
+    fixture.installDrives();
+    LauncherSession session({ GameFixture::gameDirectory() });
+    auto* view = static_cast<QListView*>(session.form().Dir1->widget());
+    QCOMPARE(view->currentIndex().row(), 1);
+
+    const QIcon shown = view->model()->index(row, 0).data(Qt::DecorationRole).value<QIcon>();
+    const QIcon styleFolder = QApplication::style()->standardIcon(QStyle::StandardPixmap(folder));
+    const QImage expected = styleFolder.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!expected.isNull());
+    QCOMPARE(shown.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32), expected);
 }
 
 QTEST_MAIN(PicturesTest)

@@ -1,6 +1,9 @@
 #include "toolkit/controls/DirectoryRows.h"
 
+#include "toolkit/controls/ListView.h"
+
 #include <QApplication>
+#include <QFile>
 #include <QStyle>
 
 namespace toolkit {
@@ -25,12 +28,25 @@ QStringView shownName(QStringView path)
     return path.mid(path.lastIndexOf(QLatin1Char('\\')) + 1);
 }
 
+// The folders beside the rows are the style's own 16-pixel pictures, built into Qt. Asking the
+// style for them would first search the desktop's icon theme: reading its index and loading every
+// image plugin costs more than building the rest of the list. The style is asked only when the
+// built-in pictures are missing.
+QIcon folderPicture(const QString& builtIn, QStyle::StandardPixmap standard)
+{
+    if (QFile::exists(builtIn))
+        return QIcon(builtIn);
+    return QApplication::style()->standardIcon(standard);
+}
+
 } // namespace
 
 DirectoryRows::DirectoryRows(QObject* parent)
     : QAbstractListModel(parent)
-    , m_open(QApplication::style()->standardIcon(QStyle::SP_DirOpenIcon))
-    , m_closed(QApplication::style()->standardIcon(QStyle::SP_DirClosedIcon))
+    , m_open(folderPicture(QStringLiteral(":/qt-project.org/styles/commonstyle/images/diropen-16.png"),
+                           QStyle::SP_DirOpenIcon))
+    , m_closed(folderPicture(QStringLiteral(":/qt-project.org/styles/commonstyle/images/dirclosed-16.png"),
+                             QStyle::SP_DirClosedIcon))
 {
 }
 
@@ -47,6 +63,8 @@ QVariant DirectoryRows::data(const QModelIndex& index, int role) const
     const bool isAncestor = row < chainLength();
     if (role == Qt::DisplayRole)
         return indented(isAncestor ? row : chainLength(), shownName(pathAt(row)));
+    if (role == RowNameRole)
+        return shownName(pathAt(row)).toString();
     if (role == Qt::DecorationRole)
         return isAncestor ? m_open : m_closed;
     return {};
