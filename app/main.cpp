@@ -1,5 +1,6 @@
 #include "launcher/Form1.h"
 #include "toolkit/process/Process.h"
+#include "toolkit/runtime/UserAction.h"
 
 #include <QApplication>
 
@@ -15,8 +16,13 @@ int main(int argc, char* argv[])
     QApplication application(qtArgc, argv);
     application.setApplicationName(QStringLiteral("Tovrin"));
 
+    // Start-up is no user action, but an error that would leave it is reported the same way, in
+    // the "Tovrin" box, never as an exception out of main. Without a window there is nothing to
+    // go on with.
     Form1 form;
-    form.initialize();
-    form.show();
+    toolkit::runUserAction([&] { form.initialize(); });
+    toolkit::runUserAction([&] { form.show(); });
+    if (!form.isLoaded())
+        return 1;
     return application.exec();
 }

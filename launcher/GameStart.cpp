@@ -20,8 +20,9 @@ void Form1::Image1_Click()
 
     onErrorGoTo(
         [&] {
-            // Unquoted, and at a drive's root with a doubled backslash: the program search reads
-            // blanks and separators in a row the way Windows does, so both still find the game.
+            // Unquoted, and at a drive's root with a doubled backslash: the program search follows
+            // the line's folders, blanks in their names and separators in a row included, and
+            // takes the program from the game directory itself.
             const QString commandLine = Dir1->Path() + QStringLiteral("\\quake2.exe ");
             startProcess(commandLine + GenerateFlags(), WindowStyle::NormalFocus);
         },

@@ -6,6 +6,7 @@
 #include "support/GameFixture.h"
 #include "support/LauncherSession.h"
 #include "support/MessageBoxWatcher.h"
+#include "support/PermissionBitsApply.h"
 
 #include "toolkit/controls/TextBox.h"
 
@@ -18,10 +19,6 @@
 #include <QTest>
 
 #include <optional>
-
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 using namespace browsing;
 
@@ -53,39 +50,6 @@ QStringList listsOf(Form1& form)
              programItems(*form.File2).join('|') };
 }
 
-// Holds the process to the permission bits, as any user is: root reads every directory through
-// two capabilities, which it drops for a while (and a process that is not root never had them).
-class PermissionBitsApply {
-public:
-    PermissionBitsApply()
-    {
-        if (::geteuid() != 0) {
-            m_active = true;
-            return;
-        }
-        if (::syscall(SYS_capget, &m_header, m_saved) != 0)
-            return;
-        __user_cap_data_struct reduced[2] = { m_saved[0], m_saved[1] };
-        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        m_active = m_dropped = ::syscall(SYS_capset, &m_header, reduced) == 0;
-    }
-    ~PermissionBitsApply()
-    {
-        if (m_dropped)
-            ::syscall(SYS_capset, &m_header, m_saved);
-    }
-    PermissionBitsApply(const PermissionBitsApply&) = delete;
-    PermissionBitsApply& operator=(const PermissionBitsApply&) = delete;
-
-    bool isActive() const { return m_active; }
-
-private:
-    __user_cap_header_struct m_header { _LINUX_CAPABILITY_VERSION_3, 0 };
-    __user_cap_data_struct m_saved[2] {};
-    bool m_active = false;
-    bool m_dropped = false;
-};
-
 } // namespace
 
 class TestBrowsing : public QObject {
@@ -101,6 +65,10 @@ private slots:
 
     void directoryMoves_data();
     void directoryMoves();
+    void directoryKeepsItsRow_data();
+    void directoryKeepsItsRow();
+    void directoryLetters_data();
+    void directoryLetters();
     void driveMoves_data();
     void driveMoves();
 
@@ -231,29 +199,33 @@ void TestBrowsing::directoryMoves_data()
 {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("entry");
-    QTest::addColumn<bool>("byEnter");
+    QTest::addColumn<QString>("how"); // "double click", "Enter" or "right double click"
     QTest::addColumn<QString>("path");
     QTest::addColumn<QStringList>("runs");
 
     const QStringList change { "Dir1_Change" };
-    QTest::newRow("subdirectory, double click") << "C:\\quake2" << "ctf" << false << "C:\\quake2\\ctf" << change;
-    QTest::newRow("subdirectory, Enter") << "C:\\quake2" << "say \"hi\"" << true << "C:\\quake2\\say \"hi\"" << change;
-    QTest::newRow("parent, double click") << "C:\\quake2\\ctf" << "quake2" << false << "C:\\quake2" << change;
-    QTest::newRow("root, Enter") << "C:\\quake2\\ctf\\maps" << "C:\\" << true << "C:\\" << change;
-    QTest::newRow("shown directory, double click") << "C:\\quake2" << "quake2" << false << "C:\\quake2"
+    QTest::newRow("subdirectory, double click") << "C:\\quake2" << "ctf" << "double click" << "C:\\quake2\\ctf"
+                                                << change;
+    QTest::newRow("subdirectory, Enter") << "C:\\quake2" << "say \"hi\"" << "Enter" << "C:\\quake2\\say \"hi\""
+                                         << change;
+    QTest::newRow("parent, double click") << "C:\\quake2\\ctf" << "quake2" << "double click" << "C:\\quake2" << change;
+    QTest::newRow("root, Enter") << "C:\\quake2\\ctf\\maps" << "C:\\" << "Enter" << "C:\\" << change;
+    QTest::newRow("shown directory, double click") << "C:\\quake2" << "quake2" << "double click" << "C:\\quake2"
                                                    << QStringList();
-    QTest::newRow("shown directory, Enter") << "C:\\quake2\\ctf" << "ctf" << true << "C:\\quake2\\ctf"
+    QTest::newRow("shown directory, Enter") << "C:\\quake2\\ctf" << "ctf" << "Enter" << "C:\\quake2\\ctf"
                                             << QStringList();
+    QTest::newRow("subdirectory, right double click") << "C:\\quake2" << "ctf" << "right double click"
+                                                      << "C:\\quake2" << QStringList();
 }
 
 // Opening an entry of the directory list runs Dir1_Change once, and its refill of the chosen
 // modification's list raises no click; reopening the shown directory runs nothing. A single click
-// only points at an entry.
+// only points at an entry, and the right button opens nothing.
 void TestBrowsing::directoryMoves()
 {
     QFETCH(QString, start);
     QFETCH(QString, entry);
-    QFETCH(bool, byEnter);
+    QFETCH(QString, how);
     QFETCH(QString, path);
     QFETCH(QStringList, runs);
 
@@ -268,10 +240,14 @@ void TestBrowsing::directoryMoves()
     const MessageBoxWatcher boxes;
     QListView* view = viewOf(form.Dir1);
 
-    if (byEnter) {
+    if (how == "Enter") {
         clickRow(view, entry);
         QCOMPARE(ran.take(), QStringList());
         QTest::keyClick(view, Qt::Key_Return);
+    } else if (how == "right double click") {
+        const QPoint point = pointOf(view, rowShowing(view, entry));
+        QTest::mouseClick(view->viewport(), Qt::RightButton, {}, point);
+        QTest::mouseDClick(view->viewport(), Qt::RightButton, {}, point);
     } else {
         doubleClickRow(view, entry);
     }
@@ -279,6 +255,109 @@ void TestBrowsing::directoryMoves()
     QCOMPARE(ran.take(), runs);
     QCOMPARE(form.Dir1->Path(), path);
     QCOMPARE(shownItems(viewOf(form.List1)).size(), form.Dir1->ListCount());
+    QVERIFY(boxes.seen().empty());
+}
+
+void TestBrowsing::directoryKeepsItsRow_data()
+{
+    QTest::addColumn<QString>("move");
+
+    QTest::newRow("click on the empty part") << "click on the empty part";
+    QTest::newRow("Ctrl+click on the current row") << "Ctrl+click";
+    QTest::newRow("Ctrl+Space") << "Ctrl+Space";
+    QTest::newRow("right click on another row") << "right click";
+    QTest::newRow("middle click on another row") << "middle click";
+}
+
+// The directory list's current row stays where it is, and marked, whatever the user does short of
+// a left click or a key, so that Enter still opens the row the list shows as current.
+void TestBrowsing::directoryKeepsItsRow()
+{
+    QFETCH(QString, move);
+
+    GameFixture fixture;
+    prepare(fixture);
+    LauncherSession session({ "C:\\quake2\\ctf" });
+    Form1& form = session.form();
+    QListView* view = viewOf(form.Dir1);
+    clickRow(view, "maps");
+    HandlerRuns ran(form);
+    const MessageBoxWatcher boxes;
+    const QPoint emptyPart = emptyPartOf(view);
+    QVERIFY(emptyPart.x() >= 0);
+
+    if (move == "click on the empty part")
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, emptyPart);
+    else if (move == "Ctrl+click")
+        clickRow(view, "maps", Qt::ControlModifier);
+    else if (move == "Ctrl+Space")
+        QTest::keyClick(view, Qt::Key_Space, Qt::ControlModifier);
+    else
+        clickRow(view, "quake2", {}, move == "right click" ? Qt::RightButton : Qt::MiddleButton);
+
+    QCOMPARE(view->currentIndex().data().toString(), QString("      maps"));
+    QCOMPARE(view->selectionModel()->selectedIndexes(), QModelIndexList { view->currentIndex() });
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(ran.take(), QStringList { "Dir1_Change" });
+    QCOMPARE(form.Dir1->Path(), QString("C:\\quake2\\ctf\\maps"));
+    QVERIFY(boxes.seen().empty());
+}
+
+void TestBrowsing::directoryLetters_data()
+{
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<QString>("row");  // the row that the letters make current, as it shows
+    QTest::addColumn<QString>("path"); // what Enter then opens
+
+    const QString in = QStringLiteral("    "); // the subdirectories' indentation
+    QTest::newRow("letter") << "n" << in + "nomaps" << "C:\\quake2\\nomaps";
+    QTest::newRow("capital letter") << "N" << in + "nomaps" << "C:\\quake2\\nomaps";
+    QTest::newRow("next after the current row") << "b" << in + "baseq2" << "C:\\quake2\\baseq2";
+    QTest::newRow("same letter again, on to the next") << "bb" << in + "Bravo" << "C:\\quake2\\Bravo";
+    QTest::newRow("same letter, round to the root") << "cc" << "C:\\" << "C:\\";
+    QTest::newRow("blank, a name's own") << " " << in + " blank first" << "C:\\quake2\\ blank first";
+    QTest::newRow("letter beyond ASCII, either case") << "\u00e9" << in + "\u00c9lan" << "C:\\quake2\\\u00c9lan";
+    QTest::newRow("one letter after another") << "ns" << in + "say \"hi\"" << "C:\\quake2\\say \"hi\"";
+    QTest::newRow("letter of none") << "z" << "  quake2" << "C:\\quake2";
+}
+
+// A letter moves the directory list's current row to the next entry whose name (not its
+// indentation) begins with it, without regard to case and round past the end, as the arrow keys
+// move it: nothing opens until Enter.
+void TestBrowsing::directoryLetters()
+{
+    QFETCH(QString, letters);
+    QFETCH(QString, row);
+    QFETCH(QString, path);
+
+    GameFixture fixture;
+    prepare(fixture);
+    fixture.makeDirectory("quake2/ blank first");
+    fixture.makeDirectory("quake2/Bravo");
+    fixture.makeDirectory(QString::fromUtf8("quake2/\u00c9lan"));
+    LauncherSession session({ "C:\\quake2" });
+    Form1& form = session.form();
+    HandlerRuns ran(form);
+    const MessageBoxWatcher boxes;
+    QListView* view = viewOf(form.Dir1);
+    QCOMPARE(view->currentIndex().data().toString(), QString("  quake2"));
+
+    for (const QChar letter : letters) {
+        // Qt Test knows the keys of ASCII only; a letter beyond it comes as a key press's text.
+        if (letter.unicode() < 128)
+            QTest::keyClick(view, letter.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, view, Qt::Key_unknown, QString(letter), {});
+    }
+
+    QCOMPARE(view->currentIndex().data().toString(), row);
+    QCOMPARE(form.Dir1->Path(), QString("C:\\quake2"));
+    QCOMPARE(ran.take(), QStringList());
+
+    QTest::keyClick(view, Qt::Key_Return);
+
+    QCOMPARE(form.Dir1->Path(), path);
+    QCOMPARE(ran.take(), path == "C:\\quake2" ? QStringList() : QStringList { "Dir1_Change" });
     QVERIFY(boxes.seen().empty());
 }
 

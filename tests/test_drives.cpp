@@ -1,4 +1,7 @@
+#include "support/PermissionBitsApply.h"
+
 #include "toolkit/filesystem/Drives.h"
+#include "toolkit/filesystem/HostLookup.h"
 #include "toolkit/runtime/RuntimeError.h"
 
 #include <QDir>
@@ -28,6 +31,33 @@ std::optional<RuntimeError> errorOf(Operation&& operation)
         return error;
     }
     return std::nullopt;
+}
+
+// A search resolves many paths through one set of listings; what it finds must not differ from
+// single look-ups, neither the first time nor from what it kept.
+template<class Resolve>
+void searchFindsTheSame(Resolve&& resolve, const QString& expected)
+{
+    toolkit::HostListings listings;
+    for (int time = 1; time <= 2; ++time) {
+        try {
+            QCOMPARE(resolve(listings), expected);
+        } catch (const RuntimeError& error) {
+            QFAIL(qPrintable(error.report()));
+        }
+    }
+}
+
+template<class Resolve>
+void searchFailsTheSame(Resolve&& resolve, const RuntimeError& expected)
+{
+    toolkit::HostListings listings;
+    for (int time = 1; time <= 2; ++time) {
+        const auto error = errorOf([&] { resolve(listings); });
+        QVERIFY(error);
+        QCOMPARE(error->number(), expected.number());
+        QCOMPARE(error->subject(), expected.subject());
+    }
 }
 
 } // namespace
@@ -208,6 +238,8 @@ void TestDrives::resolvesDirectories()
     QFETCH(QString, canonical);
     QCOMPARE(Drives::current().resolveDirectory(path), canonical);
     QCOMPARE(Drives::current().resolveDirectory(canonical), canonical);
+    searchFindsTheSame([&](toolkit::HostListings& listings) { return Drives::current().resolveDirectory(path, listings); },
+                       canonical);
 }
 
 void TestDrives::rejectsDirectories_data()
@@ -236,6 +268,8 @@ void TestDrives::rejectsDirectories()
     QVERIFY(error);
     QCOMPARE(error->number(), number);
     QCOMPARE(error->subject(), subject);
+    searchFailsTheSame([&](toolkit::HostListings& listings) { Drives::current().resolveDirectory(path, listings); },
+                       *error);
 }
 
 void TestDrives::resolvesFiles_data()
@@ -254,6 +288,8 @@ void TestDrives::resolvesFiles()
     QFETCH(QString, path);
     QFETCH(QString, canonical);
     QCOMPARE(Drives::current().resolveFile(path), canonical);
+    searchFindsTheSame([&](toolkit::HostListings& listings) { return Drives::current().resolveFile(path, listings); },
+                       canonical);
 }
 
 void TestDrives::rejectsFiles_data()
@@ -277,6 +313,7 @@ void TestDrives::rejectsFiles()
     const auto error = errorOf([&] { Drives::current().resolveFile(path); });
     QVERIFY(error);
     QCOMPARE(error->number(), number);
+    searchFailsTheSame([&](toolkit::HostListings& listings) { Drives::current().resolveFile(path, listings); }, *error);
 }
 
 void TestDrives::mapsToHostPaths_data()
@@ -415,14 +452,28 @@ void TestDrives::listingFailures()
 
 void TestDrives::unreadableDirectoryIsDenied()
 {
-    if (::geteuid() == 0)
-        QSKIP("root reads every directory");
-    makeDirectory("c/Locked");
-    QVERIFY(QFile::setPermissions(host("c/Locked"), QFileDevice::Permissions {}));
-    const auto error = errorOf([] { Drives::current().subdirectories("C:\\Locked"); });
+    // Entered but not listed: a name spelled as on disk is found, any other spelling is denied.
+    makeFile("c/Locked/Game.exe");
+    QVERIFY(QFile::setPermissions(host("c/Locked"), QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    std::optional<RuntimeError> listing;
+    std::optional<RuntimeError> otherCase;
+    QString exact;
+    {
+        const PermissionBitsApply permissionBits;
+        QVERIFY2(permissionBits.isActive(), "this process cannot give up reading every directory");
+        listing = errorOf([] { Drives::current().subdirectories("C:\\Locked"); });
+        otherCase = errorOf([] { Drives::current().resolveFile("C:\\Locked\\GAME.EXE"); });
+        toolkit::HostListings listings;
+        exact = Drives::current().resolveFile("C:\\Locked\\Game.exe", listings);
+        searchFailsTheSame([](toolkit::HostListings& listings) { Drives::current().resolveFile("C:\\Locked\\game.exe", listings); },
+                           toolkit::errors::permissionDenied("C:\\Locked\\game.exe"));
+    }
     QFile::setPermissions(host("c/Locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QVERIFY(error);
-    QCOMPARE(error->number(), 70);
+    QVERIFY(listing);
+    QCOMPARE(listing->number(), 70);
+    QVERIFY(otherCase);
+    QCOMPARE(otherCase->number(), 70);
+    QCOMPARE(exact, QString("C:\\Locked\\Game.exe"));
 }
 
 void TestDrives::startsAtWorkingDirectory_data()

@@ -2,15 +2,20 @@
 #include "support/GameFixture.h"
 #include "support/LauncherSession.h"
 #include "support/MessageBoxWatcher.h"
+#include "support/WindowSystemClicks.h"
 
 #include "toolkit/filesystem/Drives.h"
 #include "toolkit/controls/CheckBox.h"
 #include "toolkit/controls/DirListBox.h"
+#include "toolkit/controls/Image.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QTest>
@@ -20,6 +25,11 @@ Q_DECLARE_METATYPE(Start)
 
 enum class GameFile { Present, Deleted, Directory };
 Q_DECLARE_METATYPE(GameFile)
+
+// What lies beside the game's folder "Quake 2", under a name that the command line's text up to
+// its first blank ("...\Quake") names too.
+enum class Shadow { Program, NotExecutable, Directory };
+Q_DECLARE_METATYPE(Shadow)
 
 class GameStartTest : public QObject {
     Q_OBJECT
@@ -31,7 +41,13 @@ private slots:
     void warnsWhenTheGameIsMissingAndQuitsWhenAsked_data();
     void warnsWhenTheGameIsMissingAndQuitsWhenAsked();
 
+    void logoClicks_data();
+    void logoClicks();
+    void handsOnAParameterOfAnyLength();
+
     void startsFromADirectoryWithBlanks();
+    void startsOnlyTheGameBesideOtherPrograms_data();
+    void startsOnlyTheGameBesideOtherPrograms();
 
     void startsFromADriveRoot_data();
     void startsFromADriveRoot();
@@ -123,6 +139,20 @@ void start(LauncherSession& session, Start how)
 }
 
 QString canonical(const QString& hostPath) { return QDir(hostPath).canonicalPath(); }
+
+// The fixture's game, made to add a line to a log at each start, so that starts can be counted.
+QString countStarts(const GameFixture& fixture)
+{
+    const QString log = fixture.root() + "/starts.log";
+    fixture.makeFile("quake2/quake2.exe", QStringLiteral("#!/bin/sh\necho started >> '%1'\n").arg(log).toUtf8());
+    return log;
+}
+
+int linesIn(const QString& file)
+{
+    QFile log(file);
+    return log.open(QIODevice::ReadOnly) ? static_cast<int>(log.readAll().count('\n')) : 0;
+}
 
 } // namespace
 
@@ -216,6 +246,79 @@ void GameStartTest::warnsWhenTheGameIsMissingAndQuitsWhenAsked()
     QCOMPARE(session.programEnds(), quitBox != 0 ? std::vector<int> { 0 } : std::vector<int> {});
 }
 
+void GameStartTest::logoClicks_data()
+{
+    // The pauses before each click, in the window system's time; none: Qt Test's double click.
+    QTest::addColumn<QList<int>>("pauses");
+    QTest::addColumn<int>("games");
+
+    const int quick = windowSystem::quickPause();
+    const int slow = windowSystem::slowPause();
+    QTest::newRow("Qt Test's double click") << QList<int>() << 1;
+    QTest::newRow("double click") << QList<int> { slow, quick } << 1;
+    QTest::newRow("three quick clicks") << QList<int> { slow, quick, quick } << 2;
+    QTest::newRow("a click, then another after the double-click time") << QList<int> { slow, slow } << 2;
+}
+
+// A double click on the logo is one click for the program, and so one game; its second click is
+// DblClick, which starts nothing. A click after the double-click time is a click of its own.
+void GameStartTest::logoClicks()
+{
+    QFETCH(QList<int>, pauses);
+    QFETCH(int, games);
+
+    GameFixture fixture;
+    QVERIFY(fixture.isValid());
+    const QString log = countStarts(fixture);
+    fixture.installDrives();
+    LauncherSession session({ GameFixture::gameDirectory() });
+    const MessageBoxWatcher boxes;
+    int handlerRuns = 0;
+    session.form().Image1->onClick = [&, handler = session.form().Image1->onClick] {
+        ++handlerRuns;
+        handler();
+    };
+    auto* logo = session.find<QLabel>("Image1");
+    QVERIFY(logo);
+    const QPoint middle = logo->rect().center();
+
+    if (pauses.isEmpty()) {
+        QTest::mouseClick(logo, Qt::LeftButton, {}, middle);
+        QTest::mouseDClick(logo, Qt::LeftButton, {}, middle);
+    } else {
+        windowSystem::leftClicks(logo, middle, pauses);
+    }
+
+    QCOMPARE(handlerRuns, games);
+    QTRY_COMPARE_WITH_TIMEOUT(linesIn(log), games, 10000);
+    QVERIFY(boxes.seen().empty());
+    QVERIFY(session.programEnds().empty());
+}
+
+// A text box takes any length: additional parameters pasted far beyond Qt's default limit of
+// 32,767 characters reach the game whole.
+void GameStartTest::handsOnAParameterOfAnyLength()
+{
+    GameFixture fixture;
+    QVERIFY(fixture.isValid());
+    fixture.installDrives();
+    LauncherSession session({ GameFixture::gameDirectory() });
+    const MessageBoxWatcher boxes;
+    auto* parameters = session.find<QLineEdit>("Text1");
+    QVERIFY(parameters);
+    const QString parameter = "+set motd " + QString(40000, QChar('x'));
+    QGuiApplication::clipboard()->setText(parameter);
+    parameters->setFocus();
+    QTest::keyClick(parameters, Qt::Key_V, Qt::ControlModifier);
+
+    start(session, Start::Logo);
+
+    const QStringList record = fixture.waitForRecord();
+    QVERIFY(!record.isEmpty());
+    QCOMPARE(record.mid(1), defaultArguments + parameter.split(' '));
+    QVERIFY(boxes.seen().empty());
+}
+
 // The command line carries no quotes; the blanks in the directory are found as part of the path
 // because the search tries the text up to each blank in turn.
 void GameStartTest::startsFromADirectoryWithBlanks()
@@ -238,6 +341,64 @@ void GameStartTest::startsFromADirectoryWithBlanks()
     QCOMPARE(canonical(record.first()), canonical(gameDirectory));
     QCOMPARE(record.mid(1), defaultArguments);
     QVERIFY(boxes.seen().empty());
+}
+
+void GameStartTest::startsOnlyTheGameBesideOtherPrograms_data()
+{
+    QTest::addColumn<QString>("shadowName");
+    QTest::addColumn<Shadow>("shadow");
+    QTest::addColumn<bool>("gamePresent");
+
+    for (const char* name : { "Quake.exe", "quake.exe", "QUAKE.EXE" }) {
+        QTest::addRow("program %s", name) << name << Shadow::Program << true;
+        QTest::addRow("program %s, game missing", name) << name << Shadow::Program << false;
+    }
+    QTest::newRow("file that may not run") << "Quake.exe" << Shadow::NotExecutable << true;
+    QTest::newRow("file that may not run, game missing") << "Quake.exe" << Shadow::NotExecutable << false;
+    QTest::newRow("directory named like the shorter program") << "Quake.exe" << Shadow::Directory << true;
+    QTest::newRow("directory named like the shorter path") << "Quake" << Shadow::Directory << true;
+}
+
+// The command line names "C:\games\Quake 2\quake2.exe" unquoted; whatever lies beside the folder,
+// a click on the logo starts the game, with all of its arguments, or says that it is not there.
+void GameStartTest::startsOnlyTheGameBesideOtherPrograms()
+{
+    QFETCH(QString, shadowName);
+    QFETCH(Shadow, shadow);
+    QFETCH(bool, gamePresent);
+
+    GameFixture fixture;
+    QVERIFY(fixture.isValid());
+    const QString fakeGame = fixture.gameHostPath() + "/quake2.exe";
+    fixture.makeDirectory("games/Quake 2");
+    const QString gameDirectory = fixture.root() + "/games/Quake 2";
+    if (gamePresent)
+        QVERIFY(QFile::copy(fakeGame, gameDirectory + "/quake2.exe"));
+    const QString shadowPath = fixture.root() + "/games/" + shadowName;
+    if (shadow == Shadow::Program)
+        QVERIFY(QFile::copy(fakeGame, shadowPath)); // it would record what it was given, as the game does
+    else if (shadow == Shadow::NotExecutable)
+        fixture.makeFile("games/" + shadowName, "#!/bin/sh\n");
+    else
+        fixture.makeDirectory("games/" + shadowName);
+    fixture.installDrives();
+    LauncherSession session({ "C:\\games\\Quake 2" });
+    const MessageBoxWatcher boxes;
+
+    start(session, Start::Logo);
+
+    if (gamePresent) {
+        const QStringList record = fixture.waitForRecord();
+        QVERIFY(!record.isEmpty());
+        QCOMPARE(canonical(record.first()), canonical(gameDirectory));
+        QCOMPARE(record.mid(1), defaultArguments);
+        QVERIFY(boxes.seen().empty());
+    } else {
+        // The box comes only when nothing was started.
+        QCOMPARE(boxes.seen().size(), 1u);
+        QCOMPARE(boxes.seen().front().title, "Where is it?");
+        QCOMPARE(boxes.seen().front().text, "quake2.exe not found");
+    }
 }
 
 // At a drive's root the path ends in its backslash, so the command line names "C:\\quake2.exe";

@@ -99,57 +99,89 @@ void ProcessTest::splitsLikeTheCRuntime()
     QCOMPARE(toolkit::splitArguments(argumentText), arguments);
 }
 
+namespace {
+
+// Makes entries below the fixture's root: "a/b*" an executable file, "a/b/" a directory, "a/b" a
+// file that may not be run.
+void makeEntries(const GameFixture& fixture, const QStringList& entries)
+{
+    for (QString entry : entries) {
+        if (entry.endsWith('/')) {
+            fixture.makeDirectory(entry);
+            continue;
+        }
+        const bool executable = entry.endsWith('*');
+        if (executable)
+            entry.chop(1);
+        fixture.makeFile(entry);
+        if (executable)
+            QFile::setPermissions(fixture.root() + '/' + entry, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+} // namespace
+
 void ProcessTest::findsTheExecutable_data()
 {
-    QTest::addColumn<QStringList>("files");
-    QTest::addColumn<QStringList>("directories");
+    QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QString>("commandLine");
     QTest::addColumn<QString>("executable");
     QTest::addColumn<QString>("argumentText");
 
-    const QStringList game { "Quake 2/quake2.exe" };
+    const QStringList game { "Quake 2/quake2.exe*" };
     const QString line = R"(C:\Quake 2\quake2.exe +set x 1)";
     const QString found = R"(C:\Quake 2\quake2.exe)";
 
-    QTest::newRow("blank in the directory") << game << QStringList {} << line << found << "+set x 1";
-    QTest::newRow("decoy directory") << game << QStringList { "Quake" } << line << found << "+set x 1";
-    QTest::newRow("a directory is no program") << game << QStringList { "Quake.exe" } << line << found << "+set x 1";
-    QTest::newRow("decoy without extension") << game + QStringList { "Quake" } << QStringList {} << line << found
-                                             << "+set x 1";
-    // What Windows does too: the shortest path that names a program wins.
-    QTest::newRow("shorter program first") << game + QStringList { "Quake.exe" } << QStringList {} << line
-                                           << R"(C:\Quake.exe)" << R"(2\quake2.exe +set x 1)";
-    QTest::newRow(".exe added") << game << QStringList {} << R"(C:\Quake 2\quake2 +set x)" << found << "+set x";
+    QTest::newRow("blank in the directory") << game << line << found << "+set x 1";
+    // Whatever lies beside the folder, the program is the one in it.
+    for (const QString shadow : { "Quake.exe", "quake.exe", "QUAKE.EXE", "Quake" }) {
+        QTest::addRow("program %s beside the folder", qPrintable(shadow))
+            << game + QStringList { shadow + '*' } << line << found << "+set x 1";
+    }
+    QTest::newRow("a file beside the folder that may not run") << game + QStringList { "Quake.exe" } << line << found
+                                                               << "+set x 1";
+    QTest::newRow("directory named like the shorter path") << game + QStringList { "Quake/" } << line << found
+                                                           << "+set x 1";
+    QTest::newRow("directory named like the shorter program") << game + QStringList { "Quake.exe/" } << line
+                                                              << found << "+set x 1";
+    QTest::newRow("the longest name in the folder") << game + QStringList { "Quake 2/quake2.exe +set*" } << line
+                                                    << R"(C:\Quake 2\quake2.exe +set)" << "x 1";
+    QTest::newRow("a separator in the arguments") << game << R"(C:\Quake 2\quake2.exe +exec cfg\my mod.cfg)"
+                                                  << found << R"(+exec cfg\my mod.cfg)";
+    QTest::newRow("blanks closing a folder's name")
+        << QStringList { " Quake 2 /quake2.exe*", "Quake*" } << R"(C:\ Quake 2 \quake2.exe +set x)"
+        << R"(C:\ Quake 2 \quake2.exe)" << "+set x";
+    QTest::newRow("non-ASCII folder in any case")
+        << QStringList { "Jeux vidéo/Quake 2/quake2.exe*", "Jeux.exe*" }
+        << R"(C:\JEUX VIDÉO\quake 2\Quake2.exe +set x)" << R"(C:\Jeux vidéo\Quake 2\quake2.exe)" << "+set x";
+    QTest::newRow("dots in a folder's name") << QStringList { "v1.2 beta/quake2.exe*" } << R"(C:\v1.2 beta\quake2 +x)"
+                                             << R"(C:\v1.2 beta\quake2.exe)" << "+x";
+    QTest::newRow(".exe added") << game << R"(C:\Quake 2\quake2 +set x)" << found << "+set x";
     QTest::newRow("any case, doubled backslashes")
-        << game << QStringList {} << R"(c:\\quake 2\\QUAKE2.EXE +map q2dm1)" << found << "+map q2dm1";
-    QTest::newRow("relative to the current directory")
-        << game << QStringList {} << R"(Quake 2\quake2.exe +map q2dm1)" << found << "+map q2dm1";
-    QTest::newRow("leading blanks") << game << QStringList {} << R"(  C:\Quake 2\quake2.exe -x)" << found << "-x";
-    QTest::newRow("no arguments") << game << QStringList {} << R"(C:\Quake 2\quake2.exe)" << found << "";
+        << game << R"(c:\\quake 2\\QUAKE2.EXE +map q2dm1)" << found << "+map q2dm1";
+    QTest::newRow("relative to the current directory") << game << R"(Quake 2\quake2.exe +map q2dm1)" << found
+                                                       << "+map q2dm1";
+    QTest::newRow("leading blanks") << game << R"(  C:\Quake 2\quake2.exe -x)" << found << "-x";
+    QTest::newRow("no arguments") << game << R"(C:\Quake 2\quake2.exe)" << found << "";
     QTest::newRow("argument text kept as written")
-        << game << QStringList {} << R"(C:\Quake 2\quake2.exe  +set game "my mod")" << found
-        << R"( +set game "my mod")";
-    QTest::newRow("quoted") << game + QStringList { "Quake.exe" } << QStringList {}
-                            << R"("C:\Quake 2\quake2.exe" +set x)" << found << "+set x";
-    QTest::newRow("quoted, .exe added") << game << QStringList {} << R"("C:\Quake 2\quake2")" << found << "";
-    QTest::newRow("quoted, arguments right after")
-        << game << QStringList {} << R"("C:\Quake 2\quake2.exe"+set x)" << found << "+set x";
+        << game << R"(C:\Quake 2\quake2.exe  +set game "my mod")" << found << R"( +set game "my mod")";
+    QTest::newRow("quoted") << game + QStringList { "Quake.exe*" } << R"("C:\Quake 2\quake2.exe" +set x)" << found
+                            << "+set x";
+    QTest::newRow("quoted, .exe added") << game << R"("C:\Quake 2\quake2")" << found << "";
+    QTest::newRow("quoted, arguments right after") << game << R"("C:\Quake 2\quake2.exe"+set x)" << found
+                                                   << "+set x";
 }
 
 void ProcessTest::findsTheExecutable()
 {
-    QFETCH(QStringList, files);
-    QFETCH(QStringList, directories);
+    QFETCH(QStringList, entries);
     QFETCH(QString, commandLine);
     QFETCH(QString, executable);
     QFETCH(QString, argumentText);
 
     GameFixture fixture;
     QVERIFY(fixture.isValid());
-    for (const QString& file : files)
-        fixture.makeFile(file);
-    for (const QString& directory : directories)
-        fixture.makeDirectory(directory);
+    makeEntries(fixture, entries);
     fixture.installDrives();
 
     toolkit::CommandLine parsed;
@@ -164,27 +196,42 @@ void ProcessTest::findsTheExecutable()
 
 void ProcessTest::reportsAMissingExecutable_data()
 {
+    QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QString>("commandLine");
     QTest::addColumn<QString>("subject");
 
-    QTest::newRow("missing") << R"(C:\Quake 3\quake3.exe +set x)" << R"(C:\Quake 3\quake3.exe +set x)";
-    QTest::newRow("quoted, missing") << R"("C:\quake2\quake3.exe" +set x)" << R"(C:\quake2\quake3.exe)";
-    QTest::newRow("a directory") << R"(C:\quake2)" << R"(C:\quake2)";
-    QTest::newRow("no such drive") << R"(Q:\quake2.exe)" << R"(Q:\quake2.exe)";
-    QTest::newRow("empty") << "" << "";
+    const QString line = R"(C:\Quake 2\quake2.exe +set x)";
+    QTest::newRow("missing") << QStringList {} << R"(C:\Quake 3\quake3.exe +set x)"
+                             << R"(C:\Quake 3\quake3.exe +set x)";
+    // Only what lies in the folder that the line names may start.
+    QTest::newRow("missing, a program beside the folder") << QStringList { "Quake 2/", "Quake.exe*" } << line << line;
+    QTest::newRow("may not run") << QStringList { "Quake 2/quake2.exe" } << line << line;
+    QTest::newRow("a directory in its place") << QStringList { "Quake 2/quake2.exe/" } << line << line;
+    QTest::newRow("quoted, missing") << QStringList {} << R"("C:\quake2\quake3.exe" +set x)"
+                                     << R"(C:\quake2\quake3.exe)";
+    QTest::newRow("quoted, may not run") << QStringList { "Quake 2/quake2.exe" } << R"("C:\Quake 2\quake2.exe" +x)"
+                                         << R"(C:\Quake 2\quake2.exe)";
+    QTest::newRow("a directory") << QStringList {} << R"(C:\quake2)" << R"(C:\quake2)";
+    QTest::newRow("no such drive") << QStringList {} << R"(Q:\quake2.exe)" << R"(Q:\quake2.exe)";
+    QTest::newRow("empty") << QStringList {} << "" << "";
     // Without quotes the arguments become part of a longer candidate; they must not be able to
     // climb out of it with ".." and name another program that exists.
-    QTest::newRow("arguments climbing to another program") << R"(C:\quake3\quake2.exe +x \..\..\quake2\quake2.exe)"
-                                                          << R"(C:\quake3\quake2.exe +x \..\..\quake2\quake2.exe)";
+    QTest::newRow("arguments climbing to another program")
+        << QStringList { "quake3/" } << R"(C:\quake3\quake2.exe +x \..\..\quake2\quake2.exe)"
+        << R"(C:\quake3\quake2.exe +x \..\..\quake2\quake2.exe)";
+    QTest::newRow("dots on the way") << QStringList {} << R"(C:\quake3\..\quake2\quake2.exe +x)"
+                                     << R"(C:\quake3\..\quake2\quake2.exe +x)";
 }
 
 void ProcessTest::reportsAMissingExecutable()
 {
+    QFETCH(QStringList, entries);
     QFETCH(QString, commandLine);
     QFETCH(QString, subject);
 
     GameFixture fixture;
     QVERIFY(fixture.isValid());
+    makeEntries(fixture, entries);
     fixture.installDrives();
     try {
         toolkit::parseCommandLine(commandLine);
@@ -230,7 +277,7 @@ void ProcessTest::refusesWhatCannotStart_data()
 
     QTest::newRow("missing") << "" << QByteArray() << false << R"(C:\quake2\quake3.exe +map q2dm1)" << 53;
     QTest::newRow("not executable") << "quake2/readme.exe" << QByteArray("text\n") << false
-                                    << R"(C:\quake2\readme.exe)" << 5;
+                                    << R"(C:\quake2\readme.exe)" << 53;
     QTest::newRow("executable, but no program") << "quake2/broken.exe" << QByteArray("text\n") << true
                                                 << R"(C:\quake2\broken.exe)" << 5;
 }

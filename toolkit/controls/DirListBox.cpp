@@ -25,6 +25,17 @@ QStringList ancestorsAndSelf(const QString& path)
     return chain;
 }
 
+// A process may stand in a directory that it can enter but not list. The list still starts
+// there, showing the way to it and nothing beneath it; the user browses on from its ancestors.
+QStringList subdirectoriesIfListed(const Drives& drives, const QString& directory)
+{
+    try {
+        return drives.subdirectories(directory);
+    } catch (const RuntimeError&) {
+        return {};
+    }
+}
+
 } // namespace
 
 DirListBox::DirListBox(QWidget* parent)
@@ -40,7 +51,7 @@ DirListBox::DirListBox(QWidget* parent)
 
     const Drives& drives = Drives::current();
     const QString start = drives.currentDirectory(drives.currentDrive().at(0));
-    show(start, drives.subdirectories(start));
+    show(start, subdirectoriesIfListed(drives, start));
 }
 
 void DirListBox::setPath(const QString& path)

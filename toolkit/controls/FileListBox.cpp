@@ -1,6 +1,7 @@
 #include "toolkit/controls/FileListBox.h"
 
 #include "toolkit/filesystem/Drives.h"
+#include "toolkit/runtime/RuntimeError.h"
 #include "toolkit/controls/TextListModel.h"
 
 namespace toolkit {
@@ -9,7 +10,14 @@ FileListBox::FileListBox(QWidget* parent, const QString& pattern)
     : ItemList(parent)
 {
     const Drives& drives = Drives::current();
-    show(drives.currentDirectory(drives.currentDrive().at(0)), pattern);
+    const QString start = drives.currentDirectory(drives.currentDrive().at(0));
+    try {
+        show(start, pattern);
+    } catch (const RuntimeError&) {
+        // A working directory that can be entered but not listed: the list starts there, empty.
+        m_path = start;
+        m_pattern = pattern;
+    }
 }
 
 void FileListBox::setPath(const QString& path)

@@ -237,11 +237,11 @@ const Drives::Drive& Drives::readyDrive(QChar letter) const
     return drive->second;
 }
 
-Drives::FoundDirectory Drives::findDirectory(const QString& path) const
+Drives::FoundDirectory Drives::findDirectory(const QString& path, HostListings* listings) const
 {
     const Location location = locate(path);
     const Drive& drive = readyDrive(location.letter);
-    const HostWalk walk = walkHost(hostBytes(drive.hostRoot), location.names, HostKind::Directory);
+    const HostWalk walk = walkHost(hostBytes(drive.hostRoot), location.names, HostKind::Directory, listings);
     switch (walk.outcome) {
     case HostWalk::Outcome::Found:
         break;
@@ -258,7 +258,22 @@ QString Drives::resolveDirectory(const QString& path) const
     return findDirectory(path).canonicalPath;
 }
 
+QString Drives::resolveDirectory(const QString& path, HostListings& listings) const
+{
+    return findDirectory(path, &listings).canonicalPath;
+}
+
 QString Drives::resolveFile(const QString& path) const
+{
+    return findFile(path, nullptr);
+}
+
+QString Drives::resolveFile(const QString& path, HostListings& listings) const
+{
+    return findFile(path, &listings);
+}
+
+QString Drives::findFile(const QString& path, HostListings* listings) const
 {
     if (path.isEmpty())
         throw errors::fileNotFound(path);
@@ -266,7 +281,7 @@ QString Drives::resolveFile(const QString& path) const
     const Drive& drive = readyDrive(location.letter);
     if (location.names.isEmpty() || location.endsWithSeparator)
         throw errors::fileNotFound(path);
-    const HostWalk walk = walkHost(hostBytes(drive.hostRoot), location.names, HostKind::File);
+    const HostWalk walk = walkHost(hostBytes(drive.hostRoot), location.names, HostKind::File, listings);
     switch (walk.outcome) {
     case HostWalk::Outcome::Found:
         break;

@@ -10,6 +10,8 @@
 
 namespace toolkit {
 
+class HostListings;
+
 // One drive letter over a host directory. A drive whose directory is missing is a drive that is
 // not ready.
 struct DriveMapping {
@@ -59,6 +61,11 @@ public:
     // The canonical path of an existing file (not a directory); 53 when there is none.
     QString resolveFile(const QString& path) const;
 
+    // The same two, for a search that resolves many paths: what it reads of the host's
+    // directories is kept in `listings`, so that it reads no directory twice.
+    QString resolveDirectory(const QString& path, HostListings& listings) const;
+    QString resolveFile(const QString& path, HostListings& listings) const;
+
     // The host path of a canonical path.
     QString hostPath(const QString& canonicalPath) const;
 
@@ -100,7 +107,8 @@ private:
 
     Location locate(const QString& path) const;
     const Drive& readyDrive(QChar letter) const;
-    FoundDirectory findDirectory(const QString& path) const;
+    FoundDirectory findDirectory(const QString& path, HostListings* listings = nullptr) const;
+    QString findFile(const QString& path, HostListings* listings) const;
     void startAtWorkingDirectory();
 
     std::map<QChar, Drive> m_drives; // keyed by upper-case letter

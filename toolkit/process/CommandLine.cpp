@@ -1,10 +1,15 @@
 #include "toolkit/filesystem/Drives.h"
+#include "toolkit/filesystem/HostLookup.h"
 #include "toolkit/process/Process.h"
 #include "toolkit/runtime/RuntimeError.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <climits>
 #include <optional>
 
 namespace toolkit {
@@ -12,6 +17,8 @@ namespace toolkit {
 namespace {
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+bool isSeparator(QChar c) { return c == u'\\' || c == u'/'; }
 
 // A program named without an extension is looked for as an ".exe".
 QString withProgramExtension(const QString& path)
@@ -31,17 +38,42 @@ bool stepsThroughDots(const QString& candidate)
     return parts.contains(QStringLiteral(".")) || parts.contains(QStringLiteral(".."));
 }
 
-std::optional<QString> existingProgram(const QString& candidate)
-{
-    if (candidate.isEmpty() || stepsThroughDots(candidate))
-        return std::nullopt;
-    try {
-        return Drives::current().resolveFile(withProgramExtension(candidate));
-    } catch (const RuntimeError&) {
-        // A missing drive or directory only means that this candidate is not the one.
+// One search for the program of a command line. Every candidate is looked up through the same
+// listings, so a directory is read at most once however many blanks the line holds.
+class ProgramSearch {
+public:
+    bool isDirectory(const QString& path)
+    {
+        if (stepsThroughDots(path))
+            return false;
+        try {
+            m_drives.resolveDirectory(path, m_listings);
+            return true;
+        } catch (const RuntimeError&) {
+            return false;
+        }
+    }
+
+    // The canonical path of the executable file that a candidate names. A file that this process
+    // may not run is no program: the search goes on past it.
+    std::optional<QString> program(const QString& candidate)
+    {
+        if (candidate.isEmpty() || stepsThroughDots(candidate))
+            return std::nullopt;
+        try {
+            const QString file = m_drives.resolveFile(withProgramExtension(candidate), m_listings);
+            if (::access(QFile::encodeName(m_drives.hostPath(file)).constData(), X_OK) == 0)
+                return file;
+        } catch (const RuntimeError&) {
+            // A missing drive, directory or file only means that this candidate is not the one.
+        }
         return std::nullopt;
     }
-}
+
+private:
+    const Drives& m_drives = Drives::current();
+    HostListings m_listings;
+};
 
 CommandLine parseQuoted(const QString& commandLine, qsizetype openingQuote)
 {
@@ -51,15 +83,18 @@ CommandLine parseQuoted(const QString& commandLine, qsizetype openingQuote)
     qsizetype argumentStart = std::min(pathEnd + 1, commandLine.size());
     if (argumentStart < commandLine.size() && isBlank(commandLine[argumentStart]))
         ++argumentStart;
-    if (const auto program = existingProgram(path))
+    if (const auto program = ProgramSearch().program(path))
         return { *program, commandLine.mid(argumentStart) };
     throw errors::fileNotFound(path);
 }
 
 } // namespace
 
-// Without quotes a blank may belong to the path or end it, so every blank is tried as the end,
-// the shortest path first, the way Windows itself looks for the program.
+// Without quotes a blank may belong to the path or end it. Windows tries the shortest text first,
+// so a program beside a folder whose name holds a blank ("C:\games\Quake.exe" beside
+// "C:\games\Quake 2") would run in place of the one the line names. Here the line is followed
+// through its directories for as long as they exist, and the program is the longest name in the
+// last of them: what lies beside a folder that the line goes through is never taken for it.
 CommandLine parseCommandLine(const QString& commandLine)
 {
     qsizetype start = 0;
@@ -68,12 +103,27 @@ CommandLine parseCommandLine(const QString& commandLine)
     if (start < commandLine.size() && commandLine[start] == u'"')
         return parseQuoted(commandLine, start);
 
-    for (qsizetype end = start + 1; end <= commandLine.size(); ++end) {
-        const bool atBlank = end == commandLine.size() || isBlank(commandLine[end]);
-        // A path ends before a run of blanks, never inside it.
-        if (!atBlank || isBlank(commandLine[end - 1]))
+    ProgramSearch search;
+    qsizetype nameStart = start;
+    qsizetype nameLimit = commandLine.size();
+    for (qsizetype i = start; i < commandLine.size(); ++i) {
+        if (!isSeparator(commandLine[i]))
             continue;
-        if (const auto program = existingProgram(commandLine.mid(start, end - start)))
+        if (!search.isDirectory(commandLine.mid(start, i + 1 - start))) {
+            nameLimit = i;
+            break;
+        }
+        nameStart = i + 1;
+    }
+
+    // No host name is longer than NAME_MAX bytes, so no longer text can name the program, in any
+    // case: the search never looks further into the arguments than that.
+    for (qsizetype end = std::min(nameLimit, nameStart + NAME_MAX); end > nameStart; --end) {
+        // A name ends at a blank or at the line's end, never inside a run of blanks.
+        const bool endsName = end == commandLine.size() || isBlank(commandLine[end]);
+        if (!endsName || isBlank(commandLine[end - 1]))
+            continue;
+        if (const auto program = search.program(commandLine.mid(start, end - start)))
             return { *program, commandLine.mid(std::min(end + 1, commandLine.size())) };
     }
     // The whole line is named: its first word alone may be only part of the program's path.

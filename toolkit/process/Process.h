@@ -23,10 +23,11 @@ struct CommandLine {
     QString argumentText;
 };
 
-// Finds the executable of a command line as Windows does for a path that is not quoted: the
-// text up to each blank in turn, shortest first, with ".exe" added where the name has no
-// extension, until an existing file is found. A first token in double quotes is taken whole.
-// Raises 53 when nothing is found.
+// Finds the executable of a command line whose path is not quoted: the line is followed through
+// the directories it names as far as they exist, and in the last of them the program is the
+// longest text that ends at a blank (or at the line's end) and names an executable file, with
+// ".exe" added where the name has no extension. A path that steps through "." or ".." names no
+// program. A first token in double quotes is taken whole. Raises 53 when no executable is found.
 CommandLine parseCommandLine(const QString& commandLine);
 
 enum class WindowStyle { Hidden = 0, NormalFocus = 1, MinimizedFocus = 2, MaximizedFocus = 3 };

@@ -3,7 +3,6 @@
 #include "toolkit/runtime/RuntimeError.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QProcess>
 
 namespace toolkit {
@@ -14,9 +13,6 @@ qint64 startProcess(const QString& commandLine, [[maybe_unused]] WindowStyle sty
 {
     const CommandLine parsed = parseCommandLine(commandLine);
     const QString program = Drives::current().hostPath(parsed.executable);
-    const QFileInfo programInfo(program);
-    if (!programInfo.isFile() || !programInfo.isExecutable())
-        throw errors::invalidCall(parsed.executable);
 
     qint64 processId = 0;
     if (!QProcess::startDetached(program, splitArguments(parsed.argumentText), QDir::currentPath(), &processId))

@@ -4,6 +4,7 @@
 #include "toolkit/runtime/RuntimeError.h"
 #include "toolkit/runtime/UserAction.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
 
@@ -11,13 +12,25 @@ namespace toolkit {
 
 namespace {
 
-// The windows were laid out for a small sans-serif face of eleven pixels (condensed); Qt's desktop default
-// is larger and would cut the captions.
-QFont defaultFont()
+// The windows were laid out for the classic 8-point dialog face: a cap height of 8 pixels, lines of
+// about 13, and narrow letters. Liberation Sans (Arial's widths) at 11 pixels has that height;
+// drawn 8 % narrower it also has those widths, so the longest captions fit their controls whole.
+// Qt's desktop default is larger and would cut them.
+QFont dialogFont()
 {
-    QFont font(QStringLiteral("DejaVu Sans Condensed"));
+    QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
+    font.setStretch(92);
     return font;
+}
+
+// One face for every window, menu and message box, set once before the first window is built: a
+// window's own font would load a second face at start-up.
+void useDialogFont()
+{
+    const QFont font = dialogFont();
+    if (QApplication::font() != font)
+        QApplication::setFont(font);
 }
 
 } // namespace
@@ -34,8 +47,15 @@ void Form::load()
     // A window closed a moment ago may still wait for its deletion; it must not come back.
     delete m_window;
     m_closed = false;
-    m_window = createWindow();
-    m_window->setFont(defaultFont());
+    useDialogFont();
+    try {
+        m_window = createWindow();
+    } catch (const RuntimeError& error) {
+        // Building the controls lists the working directory; what fails there leaves no window.
+        reportUncaughtError(error);
+        endProgram(1);
+        return;
+    }
     m_window->setAttribute(Qt::WA_DeleteOnClose);
     m_window->installEventFilter(this);
     try {
@@ -49,6 +69,8 @@ void Form::load()
 void Form::show()
 {
     load();
+    if (!m_window)
+        return;
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
