@@ -48,17 +48,12 @@ void Form::load()
     delete m_window;
     m_closed = false;
     useDialogFont();
+    // Building the controls lists the working directory, and Form_Load runs without an error
+    // mode: what fails in either leaves no window to go on with.
     try {
         m_window = createWindow();
-    } catch (const RuntimeError& error) {
-        // Building the controls lists the working directory; what fails there leaves no window.
-        reportUncaughtError(error);
-        endProgram(1);
-        return;
-    }
-    m_window->setAttribute(Qt::WA_DeleteOnClose);
-    m_window->installEventFilter(this);
-    try {
+        m_window->setAttribute(Qt::WA_DeleteOnClose);
+        m_window->installEventFilter(this);
         Form_Load();
     } catch (const RuntimeError& error) {
         reportUncaughtError(error);

@@ -18,8 +18,8 @@ public:
     // Raised once, right after the form is created, before it is loaded.
     void initialize() { Form_Initialize(); }
 
-    // Builds the window when it is not loaded. An error that leaves Form_Load is reported and
-    // ends the program with status 1.
+    // Builds the window when it is not loaded. An error that leaves the building of the window or
+    // Form_Load is reported and ends the program with status 1.
     void load();
 
     // Visible = true: loads the window when needed and shows it, modeless.
