@@ -238,7 +238,7 @@ void TestDrives::resolvesDirectories()
     QFETCH(QString, canonical);
     QCOMPARE(Drives::current().resolveDirectory(path), canonical);
     QCOMPARE(Drives::current().resolveDirectory(canonical), canonical);
-    searchFindsTheSame([&](toolkit::HostListings& listings) { return Drives::current().resolveDirectory(path, listings); },
+    searchFindsTheSame([&](toolkit::HostListings& listings) { return Drives::current().resolveDirectory(path, &listings); },
                        canonical);
 }
 
@@ -268,7 +268,7 @@ void TestDrives::rejectsDirectories()
     QVERIFY(error);
     QCOMPARE(error->number(), number);
     QCOMPARE(error->subject(), subject);
-    searchFailsTheSame([&](toolkit::HostListings& listings) { Drives::current().resolveDirectory(path, listings); },
+    searchFailsTheSame([&](toolkit::HostListings& listings) { Drives::current().resolveDirectory(path, &listings); },
                        *error);
 }
 
@@ -288,7 +288,7 @@ void TestDrives::resolvesFiles()
     QFETCH(QString, path);
     QFETCH(QString, canonical);
     QCOMPARE(Drives::current().resolveFile(path), canonical);
-    searchFindsTheSame([&](toolkit::HostListings& listings) { return Drives::current().resolveFile(path, listings); },
+    searchFindsTheSame([&](toolkit::HostListings& listings) { return Drives::current().resolveFile(path, &listings); },
                        canonical);
 }
 
@@ -313,7 +313,7 @@ void TestDrives::rejectsFiles()
     const auto error = errorOf([&] { Drives::current().resolveFile(path); });
     QVERIFY(error);
     QCOMPARE(error->number(), number);
-    searchFailsTheSame([&](toolkit::HostListings& listings) { Drives::current().resolveFile(path, listings); }, *error);
+    searchFailsTheSame([&](toolkit::HostListings& listings) { Drives::current().resolveFile(path, &listings); }, *error);
 }
 
 void TestDrives::mapsToHostPaths_data()
@@ -464,8 +464,8 @@ void TestDrives::unreadableDirectoryIsDenied()
         listing = errorOf([] { Drives::current().subdirectories("C:\\Locked"); });
         otherCase = errorOf([] { Drives::current().resolveFile("C:\\Locked\\GAME.EXE"); });
         toolkit::HostListings listings;
-        exact = Drives::current().resolveFile("C:\\Locked\\Game.exe", listings);
-        searchFailsTheSame([](toolkit::HostListings& listings) { Drives::current().resolveFile("C:\\Locked\\game.exe", listings); },
+        exact = Drives::current().resolveFile("C:\\Locked\\Game.exe", &listings);
+        searchFailsTheSame([](toolkit::HostListings& listings) { Drives::current().resolveFile("C:\\Locked\\game.exe", &listings); },
                            toolkit::errors::permissionDenied("C:\\Locked\\game.exe"));
     }
     QFile::setPermissions(host("c/Locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

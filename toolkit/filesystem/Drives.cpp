@@ -253,27 +253,12 @@ Drives::FoundDirectory Drives::findDirectory(const QString& path, HostListings* 
     return { canonicalPathText(location.letter, walk.names), walk.hostPath };
 }
 
-QString Drives::resolveDirectory(const QString& path) const
+QString Drives::resolveDirectory(const QString& path, HostListings* listings) const
 {
-    return findDirectory(path).canonicalPath;
+    return findDirectory(path, listings).canonicalPath;
 }
 
-QString Drives::resolveDirectory(const QString& path, HostListings& listings) const
-{
-    return findDirectory(path, &listings).canonicalPath;
-}
-
-QString Drives::resolveFile(const QString& path) const
-{
-    return findFile(path, nullptr);
-}
-
-QString Drives::resolveFile(const QString& path, HostListings& listings) const
-{
-    return findFile(path, &listings);
-}
-
-QString Drives::findFile(const QString& path, HostListings* listings) const
+QString Drives::resolveFile(const QString& path, HostListings* listings) const
 {
     if (path.isEmpty())
         throw errors::fileNotFound(path);

@@ -55,16 +55,13 @@ public:
     // Whether a drive's host directory exists.
     bool isReady(QChar letter) const;
 
-    // The canonical path of an existing directory.
-    QString resolveDirectory(const QString& path) const;
+    // The canonical path of an existing directory. A search that resolves many paths passes its
+    // `listings`: what it reads of the host's directories is kept there, so that it reads no
+    // directory twice.
+    QString resolveDirectory(const QString& path, HostListings* listings = nullptr) const;
 
     // The canonical path of an existing file (not a directory); 53 when there is none.
-    QString resolveFile(const QString& path) const;
-
-    // The same two, for a search that resolves many paths: what it reads of the host's
-    // directories is kept in `listings`, so that it reads no directory twice.
-    QString resolveDirectory(const QString& path, HostListings& listings) const;
-    QString resolveFile(const QString& path, HostListings& listings) const;
+    QString resolveFile(const QString& path, HostListings* listings = nullptr) const;
 
     // The host path of a canonical path.
     QString hostPath(const QString& canonicalPath) const;
@@ -108,7 +105,6 @@ private:
     Location locate(const QString& path) const;
     const Drive& readyDrive(QChar letter) const;
     FoundDirectory findDirectory(const QString& path, HostListings* listings = nullptr) const;
-    QString findFile(const QString& path, HostListings* listings) const;
     void startAtWorkingDirectory();
 
     std::map<QChar, Drive> m_drives; // keyed by upper-case letter

@@ -47,7 +47,7 @@ public:
         if (stepsThroughDots(path))
             return false;
         try {
-            m_drives.resolveDirectory(path, m_listings);
+            m_drives.resolveDirectory(path, &m_listings);
             return true;
         } catch (const RuntimeError&) {
             return false;
@@ -61,7 +61,7 @@ public:
         if (candidate.isEmpty() || stepsThroughDots(candidate))
             return std::nullopt;
         try {
-            const QString file = m_drives.resolveFile(withProgramExtension(candidate), m_listings);
+            const QString file = m_drives.resolveFile(withProgramExtension(candidate), &m_listings);
             if (::access(QFile::encodeName(m_drives.hostPath(file)).constData(), X_OK) == 0)
                 return file;
         } catch (const RuntimeError&) {
