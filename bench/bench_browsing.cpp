@@ -5,6 +5,7 @@
 //     bench_browsing [entries...]        (default: 1000 10000 50000)
 #include "BareListing.h"
 #include "InstallationTree.h"
+#include "Median.h"
 
 #include "launcher/Form1.h"
 #include "toolkit/filesystem/Drives.h"
@@ -29,22 +30,16 @@
 
 namespace {
 
-constexpr int runs = 7;
-
-// The median of a few runs, in milliseconds; `prepare` runs untimed before each.
+// The median time of `timed`, in milliseconds; `prepare` runs untimed before each run.
 double medianMs(const std::function<void()>& prepare, const std::function<void()>& timed)
 {
-    std::vector<double> times;
-    for (int run = 0; run <= runs; ++run) {
+    return medianOfRuns([&] {
         prepare();
         QElapsedTimer clock;
         clock.start();
         timed();
-        if (run > 0) // the first run only warms up
-            times.push_back(double(clock.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+        return msSince(clock);
+    });
 }
 
 // Lets the window do what it deferred: layout of the views and painting.

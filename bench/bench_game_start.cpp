@@ -7,6 +7,7 @@
 //     bench_game_start [entries...] [-w words,...]     (default: 1000 10000 50000 -w 10,100,400,1000)
 #include "BareListing.h"
 #include "InstallationTree.h"
+#include "Median.h"
 
 #include "launcher/Form1.h"
 #include "toolkit/controls/DirListBox.h"
@@ -30,24 +31,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr int runs = 7;
-
-// The median of a few runs, in milliseconds, after one run that only warms up. `timed` returns
-// the milliseconds of the part that counts.
-double medianMs(const std::function<double()>& timed)
-{
-    std::vector<double> times;
-    for (int run = 0; run <= runs; ++run) {
-        const double ms = timed();
-        if (run > 0)
-            times.push_back(ms);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-double msSince(const QElapsedTimer& clock) { return double(clock.nsecsElapsed()) / 1e6; }
 
 // Answers the "Where is it?" box as soon as it shows, and notes when that was.
 class BoxAnswer : public QObject {
@@ -98,14 +81,14 @@ bool measure(Form1& form, const QByteArray& gameHostPath, int entries, int words
     const QString commandLine = form.Dir1->Path() + QStringLiteral("\\quake2.exe ") + form.GenerateFlags();
 
     figures = { entries, words, 0, 0, 0 };
-    figures.bareListing = medianMs([&] {
+    figures.bareListing = medianOfRuns([&] {
         QElapsedTimer clock;
         clock.start();
         bareListing(gameHostPath);
         return msSince(clock);
     });
     bool searchFailed = true;
-    figures.search = medianMs([&] {
+    figures.search = medianOfRuns([&] {
         QElapsedTimer clock;
         clock.start();
         try {
@@ -117,7 +100,7 @@ bool measure(Form1& form, const QByteArray& gameHostPath, int entries, int words
         return msSince(clock);
     });
     bool boxShown = true;
-    figures.click = medianMs([&] {
+    figures.click = medianOfRuns([&] {
         QElapsedTimer clock;
         const BoxAnswer answer(clock);
         clock.start();
