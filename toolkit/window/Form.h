@@ -10,6 +10,8 @@ namespace toolkit {
 // (the window and its controls are built and Form_Load runs), shown, and unloaded when the user
 // closes it (Form_Unload). Closing destroys the window; loading again builds it anew.
 class Form : public QObject {
+    Q_OBJECT
+
 public:
     ~Form() override;
 
