@@ -120,17 +120,15 @@ void chainTabOrder(const std::multimap<int, QWidget*>& byTabIndex)
 
 } // namespace
 
-QWidget* Form1::createWindow()
+std::unique_ptr<QWidget> Form1::createWindow()
 {
-    auto* window = new QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                               | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    // A control that fails as it is built must not leave the half-built window behind.
-    std::unique_ptr<QMainWindow> owner(window);
+    auto window = std::make_unique<QMainWindow>(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                                             | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window->setObjectName(QStringLiteral("Form1"));
     window->setWindowTitle(QStringLiteral("Tovrin"));
     window->setWindowIcon(QIcon(QStringLiteral(":/icon.bmp")));
 
-    auto* client = new QWidget(window);
+    auto* client = new QWidget(window.get());
     client->setObjectName(QStringLiteral("clientArea"));
     client->setFixedSize(pixelsFromTwips(clientWidth), pixelsFromTwips(clientHeight));
     window->setCentralWidget(client);
@@ -178,12 +176,12 @@ QWidget* Form1::createWindow()
     }
 
     chainTabOrder(byTabIndex);
-    buildMenus(window);
+    buildMenus(window.get());
 
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);
     Dir1->widget()->setFocus();
     wireEvents();
-    return owner.release();
+    return window;
 }
 
 void Form1::buildMenus(QMainWindow* window)

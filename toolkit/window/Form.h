@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 namespace toolkit {
 
 // A window's life as the program sees it: created and initialised (Form_Initialize), loaded once
@@ -32,8 +34,9 @@ public:
 protected:
     Form() = default;
 
-    // Builds the window with its controls and wires their events.
-    virtual QWidget* createWindow() = 0;
+    // Builds the window with its controls and wires their events. The window passes to the form
+    // only when it is whole: one that fails half-way goes with its owner.
+    virtual std::unique_ptr<QWidget> createWindow() = 0;
     virtual void Form_Initialize() {}
     virtual void Form_Load() {}
     // Cancel left at 0 lets the window close.
