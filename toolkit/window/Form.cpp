@@ -71,6 +71,8 @@ void Form::show()
     m_window->activateWindow();
 }
 
+void Form::Form_Unload(int&) {}
+
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_window && event->type() == QEvent::Close) {

@@ -40,7 +40,7 @@ protected:
     virtual void Form_Initialize() {}
     virtual void Form_Load() {}
     // Cancel left at 0 lets the window close.
-    virtual void Form_Unload(int& Cancel) { (void)Cancel; }
+    virtual void Form_Unload(int& Cancel);
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
