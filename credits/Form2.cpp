@@ -35,23 +35,23 @@ QString Form2::creditsText()
     return text;
 }
 
-QWidget* Form2::createWindow()
+std::unique_ptr<QWidget> Form2::createWindow()
 {
     // A tool window is Qt's one way to keep a window off the task bar; the hints leave a close box
     // alone on the caption, and the fixed size takes resizing away.
-    auto* window = new QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    auto window = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                                         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window->setObjectName(QStringLiteral("Form2"));
     window->setWindowTitle(QStringLiteral("Authorinfo"));
     window->setFixedSize(pixelsFromTwips(clientWidth), pixelsFromTwips(clientHeight));
 
     // The picture first, so that the text box lies over it where the two overlap.
-    Image1 = new Image(window);
+    Image1 = new Image(window.get());
     Image1->widget()->setObjectName(QStringLiteral("Image1"));
     Image1->widget()->setGeometry(rectFromTwips(2760, 0, 7200, 7200));
     Image1->setPicture(QImage(QStringLiteral(":/logo.bmp")), Image::Fit::NaturalSize);
 
-    Text1 = new MultiLineTextBox(window);
+    Text1 = new MultiLineTextBox(window.get());
     Text1->widget()->setObjectName(QStringLiteral("Text1"));
     Text1->widget()->setGeometry(rectFromTwips(0, 0, 3735, 7095));
     Text1->setText(creditsText());

@@ -2,6 +2,8 @@
 
 #include "toolkit/window/Form.h"
 
+#include <QPointer>
+
 namespace toolkit {
 class Image;
 class MultiLineTextBox;
@@ -14,9 +16,10 @@ public:
     // The credits text, nine lines, each ending in a carriage return and a line feed.
     static QString creditsText();
 
-    toolkit::MultiLineTextBox* Text1 = nullptr;
-    toolkit::Image* Image1 = nullptr;
+    // The controls go with the window when it closes, and these become null.
+    QPointer<toolkit::MultiLineTextBox> Text1;
+    QPointer<toolkit::Image> Image1;
 
 protected:
-    QWidget* createWindow() override;
+    std::unique_ptr<QWidget> createWindow() override;
 };

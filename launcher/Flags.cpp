@@ -5,18 +5,17 @@
 #include "toolkit/controls/CheckBox.h"
 #include "toolkit/controls/TextBox.h"
 
-#include <cmath>
 #include <cstdint>
 
 using namespace toolkit;
 
-void Form1::Check1_Click(int Index)
+// Every click rebuilds the value from all sixteen boxes, whichever was clicked.
+void Form1::Check1_Click(int)
 {
-    (void)Index; // every click rebuilds the value from all sixteen boxes
     std::int32_t n = 0;
     for (int i = 0; i <= 15; ++i) {
         if (Check1[i]->Value() != 0)
-            n = static_cast<std::int32_t>(std::lround(n + std::pow(2.0, i)));
+            n |= std::int32_t { 1 } << i;
     }
     Text2->setText(QStringLiteral("+set dmflags") + numberText(n));
 }

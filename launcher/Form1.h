@@ -84,7 +84,7 @@ public:
     void Image1_Click();
 
 protected:
-    QWidget* createWindow() override;
+    std::unique_ptr<QWidget> createWindow() override;
     // Applies the program's command-line argument text as the game directory.
     void Form_Initialize() override;
     void Form_Load() override;

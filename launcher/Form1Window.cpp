@@ -40,7 +40,7 @@ template<>
 DriveListBox* createControl(QWidget* parent, const ControlRow&) { return new DriveListBox(parent); }
 
 template<>
-Frame* createControl(QWidget* parent, const ControlRow& row) { return new Frame(parent, row.text); }
+Frame* createControl(QWidget* parent, const ControlRow& row) { return new Frame(parent, QString::fromLatin1(row.text)); }
 
 template<>
 ListBox* createControl(QWidget* parent, const ControlRow&) { return new ListBox(parent); }
@@ -49,7 +49,7 @@ template<>
 TextBox* createControl(QWidget* parent, const ControlRow& row)
 {
     auto* box = new TextBox(parent);
-    box->setText(row.text);
+    box->setText(QString::fromLatin1(row.text));
     box->setLocked(row.settings & Locked);
     return box;
 }
@@ -57,7 +57,7 @@ TextBox* createControl(QWidget* parent, const ControlRow& row)
 template<>
 Label* createControl(QWidget* parent, const ControlRow& row)
 {
-    auto* label = new Label(parent, row.text);
+    auto* label = new Label(parent, QString::fromLatin1(row.text));
     if (row.settings & DarkRedText)
         label->setTextColour(QColor(192, 0, 0));
     return label;
@@ -66,13 +66,13 @@ Label* createControl(QWidget* parent, const ControlRow& row)
 template<>
 FileListBox* createControl(QWidget* parent, const ControlRow& row)
 {
-    return new FileListBox(parent, row.text);
+    return new FileListBox(parent, QString::fromLatin1(row.text));
 }
 
 template<>
 CheckBox* createControl(QWidget* parent, const ControlRow& row)
 {
-    auto* box = new CheckBox(parent, row.text);
+    auto* box = new CheckBox(parent, QString::fromLatin1(row.text));
     box->setValue(row.value);
     return box;
 }
@@ -120,17 +120,15 @@ void chainTabOrder(const std::multimap<int, QWidget*>& byTabIndex)
 
 } // namespace
 
-QWidget* Form1::createWindow()
+std::unique_ptr<QWidget> Form1::createWindow()
 {
-    auto* window = new QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                               | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    // A control that fails as it is built must not leave the half-built window behind.
-    std::unique_ptr<QMainWindow> owner(window);
+    auto window = std::make_unique<QMainWindow>(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                                             | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window->setObjectName(QStringLiteral("Form1"));
     window->setWindowTitle(QStringLiteral("Tovrin"));
     window->setWindowIcon(QIcon(QStringLiteral(":/icon.bmp")));
 
-    auto* client = new QWidget(window);
+    auto* client = new QWidget(window.get());
     client->setObjectName(QStringLiteral("clientArea"));
     client->setFixedSize(pixelsFromTwips(clientWidth), pixelsFromTwips(clientHeight));
     window->setCentralWidget(client);
@@ -159,7 +157,7 @@ QWidget* Form1::createWindow()
     QWidget* flagFrame = containers.value(QString::fromLatin1(flagBoxContainer));
     for (int index = 0; index < static_cast<int>(flagBoxes().size()); ++index) {
         const FlagBoxRow& row = flagBoxes()[index];
-        auto* box = new CheckBox(flagFrame, row.caption);
+        auto* box = new CheckBox(flagFrame, QString::fromLatin1(row.caption));
         box->setValue(row.startValue);
         place(box, QStringLiteral("Check1_%1").arg(index), flagBoxLeft, flagBoxFirstTop + flagBoxRowStep * row.row, flagBoxWidth,
               flagBoxHeight);
@@ -170,7 +168,7 @@ QWidget* Form1::createWindow()
     QWidget* styleFrame = containers.value(QString::fromLatin1(optionContainer));
     for (int index = 0; index < static_cast<int>(optionButtons().size()); ++index) {
         const OptionRow& row = optionButtons()[index];
-        auto* button = new OptionButton(styleFrame, row.caption);
+        auto* button = new OptionButton(styleFrame, QString::fromLatin1(row.caption));
         button->setValue(row.on);
         place(button, QStringLiteral("Option1_%1").arg(index), row.left, row.top, row.width, row.height);
         Option1[index] = button;
@@ -178,12 +176,12 @@ QWidget* Form1::createWindow()
     }
 
     chainTabOrder(byTabIndex);
-    buildMenus(window);
+    buildMenus(window.get());
 
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);
     Dir1->widget()->setFocus();
     wireEvents();
-    return owner.release();
+    return window;
 }
 
 void Form1::buildMenus(QMainWindow* window)

@@ -22,9 +22,10 @@ void Form1::Image1_Click()
         [&] {
             // Unquoted, and at a drive's root with a doubled backslash: the program search follows
             // the line's folders, blanks in their names and separators in a row included, and
-            // takes the program from the game directory itself.
+            // takes the program from the game directory itself. The game's window opens as any
+            // new window does on the desktop: normal, and with the focus.
             const QString commandLine = Dir1->Path() + QStringLiteral("\\quake2.exe ");
-            startProcess(commandLine + GenerateFlags(), WindowStyle::NormalFocus);
+            startProcess(commandLine + GenerateFlags());
         },
         [](const RuntimeError&) { messageBox(QStringLiteral("quake2.exe not found"), QStringLiteral("Where is it?")); });
 

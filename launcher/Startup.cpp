@@ -39,9 +39,8 @@ void Form1::Form_Load()
     Dir1->setPath(Drive1->Drive());
 }
 
-void Form1::Form_Unload(int& Cancel)
+void Form1::Form_Unload(int&)
 {
-    (void)Cancel;
     endProgram();
 }
 

@@ -52,7 +52,7 @@ QStringList listsOf(Form1& form)
 
 } // namespace
 
-class TestBrowsing : public QObject {
+class BrowsingTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -77,7 +77,7 @@ private slots:
     void unreadableDirectory();
 };
 
-void TestBrowsing::lastPathPart_data()
+void BrowsingTest::lastPathPart_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("part");
@@ -94,14 +94,14 @@ void TestBrowsing::lastPathPart_data()
     QTest::newRow("blanks, dots, quotes") << "C:\\quake2\\say \"hi\" v1.2" << "say \"hi\" v1.2";
 }
 
-void TestBrowsing::lastPathPart()
+void BrowsingTest::lastPathPart()
 {
     QFETCH(QString, path);
     QFETCH(QString, part);
     QCOMPARE(Form1::LastPathPart(path), part);
 }
 
-void TestBrowsing::changeOfDirectory_data()
+void BrowsingTest::changeOfDirectory_data()
 {
     QTest::addColumn<QString>("directory");
     QTest::addColumn<QStringList>("modifications");
@@ -126,7 +126,7 @@ void TestBrowsing::changeOfDirectory_data()
 // The refill takes the names of the new directory's subdirectories, nothing is selected after it,
 // the base maps come from baseq2\maps and the other list from the directory's own maps (a list
 // whose directory is missing keeps what it showed), and the fragments stay as they were.
-void TestBrowsing::changeOfDirectory()
+void BrowsingTest::changeOfDirectory()
 {
     QFETCH(QString, directory);
     QFETCH(QStringList, modifications);
@@ -174,7 +174,7 @@ void TestBrowsing::changeOfDirectory()
 
 // The directory list shows the way down from the root, open and indented step by step, the
 // directory itself as the current row, then its subdirectories, closed, one step further in.
-void TestBrowsing::directoryRows()
+void BrowsingTest::directoryRows()
 {
     GameFixture fixture;
     prepare(fixture);
@@ -195,7 +195,7 @@ void TestBrowsing::directoryRows()
     QVERIFY(icons[3] != icons[0]);
 }
 
-void TestBrowsing::directoryMoves_data()
+void BrowsingTest::directoryMoves_data()
 {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("entry");
@@ -221,7 +221,7 @@ void TestBrowsing::directoryMoves_data()
 // Opening an entry of the directory list runs Dir1_Change once, and its refill of the chosen
 // modification's list raises no click; reopening the shown directory runs nothing. A single click
 // only points at an entry, and the right button opens nothing.
-void TestBrowsing::directoryMoves()
+void BrowsingTest::directoryMoves()
 {
     QFETCH(QString, start);
     QFETCH(QString, entry);
@@ -258,7 +258,7 @@ void TestBrowsing::directoryMoves()
     QVERIFY(boxes.seen().empty());
 }
 
-void TestBrowsing::directoryKeepsItsRow_data()
+void BrowsingTest::directoryKeepsItsRow_data()
 {
     QTest::addColumn<QString>("move");
 
@@ -271,7 +271,7 @@ void TestBrowsing::directoryKeepsItsRow_data()
 
 // The directory list's current row stays where it is, and marked, whatever the user does short of
 // a left click or a key, so that Enter still opens the row the list shows as current.
-void TestBrowsing::directoryKeepsItsRow()
+void BrowsingTest::directoryKeepsItsRow()
 {
     QFETCH(QString, move);
 
@@ -303,7 +303,7 @@ void TestBrowsing::directoryKeepsItsRow()
     QVERIFY(boxes.seen().empty());
 }
 
-void TestBrowsing::directoryLetters_data()
+void BrowsingTest::directoryLetters_data()
 {
     QTest::addColumn<QString>("letters");
     QTest::addColumn<QString>("row");  // the row that the letters make current, as it shows
@@ -324,7 +324,7 @@ void TestBrowsing::directoryLetters_data()
 // A letter moves the directory list's current row to the next entry whose name (not its
 // indentation) begins with it, without regard to case and round past the end, as the arrow keys
 // move it: nothing opens until Enter.
-void TestBrowsing::directoryLetters()
+void BrowsingTest::directoryLetters()
 {
     QFETCH(QString, letters);
     QFETCH(QString, row);
@@ -361,7 +361,7 @@ void TestBrowsing::directoryLetters()
     QVERIFY(boxes.seen().empty());
 }
 
-void TestBrowsing::driveMoves_data()
+void BrowsingTest::driveMoves_data()
 {
     QTest::addColumn<QString>("move");
     QTest::addColumn<QString>("drive");
@@ -379,7 +379,7 @@ void TestBrowsing::driveMoves_data()
 
 // Choosing a drive moves the directory list to that drive's current directory, which refills the
 // modifications: two handlers, once each. Choosing the shown drive runs nothing.
-void TestBrowsing::driveMoves()
+void BrowsingTest::driveMoves()
 {
     QFETCH(QString, move);
     QFETCH(QString, drive);
@@ -422,7 +422,7 @@ void TestBrowsing::driveMoves()
 
 // A drive that is not ready can be chosen, but the directory list cannot follow: the user sees
 // the uncaught error, and the lists stay as they stood. The next choice works again.
-void TestBrowsing::driveNotReady()
+void BrowsingTest::driveNotReady()
 {
     GameFixture fixture;
     prepare(fixture);
@@ -453,7 +453,7 @@ void TestBrowsing::driveNotReady()
     QCOMPARE(boxes.seen().size(), size_t(1));
 }
 
-void TestBrowsing::unreadableDirectory_data()
+void BrowsingTest::unreadableDirectory_data()
 {
     QTest::addColumn<bool>("removed");
     QTest::addColumn<QString>("report");
@@ -463,7 +463,7 @@ void TestBrowsing::unreadableDirectory_data()
 }
 
 // Opening a directory that cannot be listed shows the uncaught error and changes no list.
-void TestBrowsing::unreadableDirectory()
+void BrowsingTest::unreadableDirectory()
 {
     QFETCH(bool, removed);
     QFETCH(QString, report);
@@ -505,5 +505,5 @@ void TestBrowsing::unreadableDirectory()
     QCOMPARE(form.Text4->Text(), text4);
 }
 
-QTEST_MAIN(TestBrowsing)
+QTEST_MAIN(BrowsingTest)
 #include "test_browsing.moc"

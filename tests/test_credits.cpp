@@ -4,6 +4,7 @@
 #include "support/LauncherTestCase.h"
 
 #include "credits/Form2.h"
+#include "toolkit/controls/Image.h"
 #include "toolkit/controls/MultiLineTextBox.h"
 
 #include <QAction>
@@ -41,6 +42,7 @@ private slots:
     void choosingAgainKeepsOneWindow();
     void closingAndChoosingAgainBuildsItAnew_data();
     void closingAndChoosingAgainBuildsItAnew();
+    void closedWindowLeavesNoControlsBehind();
     void mainWindowStaysUsableBesideIt();
     void goingWithTheMainWindow();
 
@@ -346,6 +348,24 @@ void CreditsTest::closingAndChoosingAgainBuildsItAnew()
     QCOMPARE(m_session->form().Form2->Text1->Text(), Form2::creditsText());
     QCOMPARE(creditsText()->toPlainText(), Form2::creditsText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QVERIFY(m_session->programEnds().empty());
+}
+
+void CreditsTest::closedWindowLeavesNoControlsBehind()
+{
+    QVERIFY(chooseAuthors());
+    const QPointer<QWidget> first = credits();
+    const Form2& form = *m_session->form().Form2;
+
+    QVERIFY(first->close());
+    QTRY_VERIFY(first.isNull());
+    // Nothing of the closed window can still be reached through the form.
+    QVERIFY(!form.Text1);
+    QVERIFY(!form.Image1);
+
+    QVERIFY(chooseAuthors());
+    QCOMPARE(form.Text1->widget()->window(), credits());
+    QCOMPARE(form.Image1->widget()->window(), credits());
+    QCOMPARE(form.Text1->Text(), Form2::creditsText());
 }
 
 void CreditsTest::mainWindowStaysUsableBesideIt()

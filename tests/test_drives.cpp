@@ -64,7 +64,7 @@ void searchFailsTheSame(Resolve&& resolve, const RuntimeError& expected)
 
 // C: and D: over two directories of one temporary tree, E: over a directory that does not exist.
 // Every test starts with C: current at C:\Games (the working directory) and D: at its root.
-class TestDrives : public QObject {
+class DrivesTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -120,7 +120,7 @@ private:
     QList<QByteArray> m_rawPaths;
 };
 
-void TestDrives::makeFile(const QString& relative) const
+void DrivesTest::makeFile(const QString& relative) const
 {
     QDir().mkpath(QFileInfo(host(relative)).path());
     QFile file(host(relative));
@@ -129,7 +129,7 @@ void TestDrives::makeFile(const QString& relative) const
 
 // Names that QString cannot carry: a backslash kept as a byte, bytes that are not UTF-8. Qt cannot
 // remove them either, so cleanupTestCase() does.
-void TestDrives::makeRaw(const QByteArray& relative, bool directory)
+void DrivesTest::makeRaw(const QByteArray& relative, bool directory)
 {
     const QByteArray path = QFile::encodeName(m_dir.path()) + '/' + relative;
     m_rawPaths.append(path);
@@ -140,24 +140,24 @@ void TestDrives::makeRaw(const QByteArray& relative, bool directory)
     }
 }
 
-void TestDrives::makeLink(const QString& relative, const QString& target) const
+void DrivesTest::makeLink(const QString& relative, const QString& target) const
 {
     QCOMPARE(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(host(relative)).constData()), 0);
 }
 
-void TestDrives::installAt(const QString& workingDirectory) const
+void DrivesTest::installAt(const QString& workingDirectory) const
 {
     QVERIFY(QDir::setCurrent(host(workingDirectory)));
     Drives::install({ { QChar('c'), host("c") }, { QChar('D'), host("d") }, { QChar('E'), host("e") } });
 }
 
-QStringList TestDrives::state() const
+QStringList DrivesTest::state() const
 {
     const Drives& drives = Drives::current();
     return { drives.currentDrive(), drives.currentDirectory('C'), drives.currentDirectory('D'), QDir::currentPath() };
 }
 
-void TestDrives::initTestCase()
+void DrivesTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_savedWorkingDirectory = QDir::currentPath();
@@ -190,12 +190,12 @@ void TestDrives::initTestCase()
     makeDirectory("d/Maps");
 }
 
-void TestDrives::init()
+void DrivesTest::init()
 {
     installAt("c/Games");
 }
 
-void TestDrives::cleanupTestCase()
+void DrivesTest::cleanupTestCase()
 {
     QDir::setCurrent(m_savedWorkingDirectory);
     Drives::install(Drives::hostTable());
@@ -203,7 +203,7 @@ void TestDrives::cleanupTestCase()
         ::remove(path.constData());
 }
 
-void TestDrives::resolvesDirectories_data()
+void DrivesTest::resolvesDirectories_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("canonical");
@@ -232,7 +232,7 @@ void TestDrives::resolvesDirectories_data()
     QTest::newRow("directory over a file of that name") << "C:\\Mixed" << "C:\\MIXED";
 }
 
-void TestDrives::resolvesDirectories()
+void DrivesTest::resolvesDirectories()
 {
     QFETCH(QString, path);
     QFETCH(QString, canonical);
@@ -242,7 +242,7 @@ void TestDrives::resolvesDirectories()
                        canonical);
 }
 
-void TestDrives::rejectsDirectories_data()
+void DrivesTest::rejectsDirectories_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("number");
@@ -259,7 +259,7 @@ void TestDrives::rejectsDirectories_data()
     QTest::newRow("bare drive not ready") << "e:" << 68 << "E:";
 }
 
-void TestDrives::rejectsDirectories()
+void DrivesTest::rejectsDirectories()
 {
     QFETCH(QString, path);
     QFETCH(int, number);
@@ -272,7 +272,7 @@ void TestDrives::rejectsDirectories()
                        *error);
 }
 
-void TestDrives::resolvesFiles_data()
+void DrivesTest::resolvesFiles_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("canonical");
@@ -283,7 +283,7 @@ void TestDrives::resolvesFiles_data()
     QTest::newRow("file over a directory of that name") << "C:\\MIXED" << "C:\\Mixed";
 }
 
-void TestDrives::resolvesFiles()
+void DrivesTest::resolvesFiles()
 {
     QFETCH(QString, path);
     QFETCH(QString, canonical);
@@ -292,7 +292,7 @@ void TestDrives::resolvesFiles()
                        canonical);
 }
 
-void TestDrives::rejectsFiles_data()
+void DrivesTest::rejectsFiles_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("number");
@@ -306,7 +306,7 @@ void TestDrives::rejectsFiles_data()
     QTest::newRow("drive not ready") << "E:\\quake2.exe" << 68;
 }
 
-void TestDrives::rejectsFiles()
+void DrivesTest::rejectsFiles()
 {
     QFETCH(QString, path);
     QFETCH(int, number);
@@ -316,7 +316,7 @@ void TestDrives::rejectsFiles()
     searchFailsTheSame([&](toolkit::HostListings& listings) { Drives::current().resolveFile(path, &listings); }, *error);
 }
 
-void TestDrives::mapsToHostPaths_data()
+void DrivesTest::mapsToHostPaths_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("hostRelative");
@@ -327,14 +327,14 @@ void TestDrives::mapsToHostPaths_data()
     QTest::newRow("drive not ready") << "E:\\Maps" << "e/Maps";
 }
 
-void TestDrives::mapsToHostPaths()
+void DrivesTest::mapsToHostPaths()
 {
     QFETCH(QString, path);
     QFETCH(QString, hostRelative);
     QCOMPARE(Drives::current().hostPath(path), host(hostRelative));
 }
 
-void TestDrives::hostTableTakesPosixPaths()
+void DrivesTest::hostTableTakesPosixPaths()
 {
     QVERIFY(QDir::setCurrent(QDir::tempPath()));
     const Drives drives(Drives::hostTable());
@@ -348,7 +348,7 @@ void TestDrives::hostTableTakesPosixPaths()
     QCOMPARE(drives.hostPath("C:\\"), "/");
 }
 
-void TestDrives::namesDrives_data()
+void DrivesTest::namesDrives_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("drive"); // empty: error 68
@@ -363,7 +363,7 @@ void TestDrives::namesDrives_data()
     QTest::newRow("digit") << "1:" << "";
 }
 
-void TestDrives::namesDrives()
+void DrivesTest::namesDrives()
 {
     QFETCH(QString, text);
     QFETCH(QString, drive);
@@ -376,7 +376,7 @@ void TestDrives::namesDrives()
     }
 }
 
-void TestDrives::listsSubdirectories_data()
+void DrivesTest::listsSubdirectories_data()
 {
     QTest::addColumn<QString>("directory");
     QTest::addColumn<QStringList>("subdirectories");
@@ -393,14 +393,14 @@ void TestDrives::listsSubdirectories_data()
     QTest::newRow("none") << "quake2\\baseq2\\maps" << QStringList {};
 }
 
-void TestDrives::listsSubdirectories()
+void DrivesTest::listsSubdirectories()
 {
     QFETCH(QString, directory);
     QFETCH(QStringList, subdirectories);
     QCOMPARE(Drives::current().subdirectories(directory), subdirectories);
 }
 
-void TestDrives::listsFiles_data()
+void DrivesTest::listsFiles_data()
 {
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QStringList>("files");
@@ -416,14 +416,14 @@ void TestDrives::listsFiles_data()
     QTest::newRow("empty") << "" << QStringList {};
 }
 
-void TestDrives::listsFiles()
+void DrivesTest::listsFiles()
 {
     QFETCH(QString, pattern);
     QFETCH(QStringList, files);
     QCOMPARE(Drives::current().files("C:\\maps", pattern), files);
 }
 
-void TestDrives::listingFailures_data()
+void DrivesTest::listingFailures_data()
 {
     QTest::addColumn<bool>("listFiles");
     QTest::addColumn<QString>("directory");
@@ -435,7 +435,7 @@ void TestDrives::listingFailures_data()
     QTest::newRow("files on a drive not ready") << true << "E:\\" << 68;
 }
 
-void TestDrives::listingFailures()
+void DrivesTest::listingFailures()
 {
     QFETCH(bool, listFiles);
     QFETCH(QString, directory);
@@ -450,7 +450,7 @@ void TestDrives::listingFailures()
     QCOMPARE(error->number(), number);
 }
 
-void TestDrives::unreadableDirectoryIsDenied()
+void DrivesTest::unreadableDirectoryIsDenied()
 {
     // Entered but not listed: a name spelled as on disk is found, any other spelling is denied.
     makeFile("c/Locked/Game.exe");
@@ -476,7 +476,7 @@ void TestDrives::unreadableDirectoryIsDenied()
     QCOMPARE(exact, QString("C:\\Locked\\Game.exe"));
 }
 
-void TestDrives::startsAtWorkingDirectory_data()
+void DrivesTest::startsAtWorkingDirectory_data()
 {
     QTest::addColumn<QString>("workingDirectory");
     QTest::addColumn<QString>("onC");
@@ -487,7 +487,7 @@ void TestDrives::startsAtWorkingDirectory_data()
     QTest::newRow("under neither") << "" << "C:\\" << "D:\\";
 }
 
-void TestDrives::startsAtWorkingDirectory()
+void DrivesTest::startsAtWorkingDirectory()
 {
     QFETCH(QString, workingDirectory);
     QFETCH(QString, onC);
@@ -500,7 +500,7 @@ void TestDrives::startsAtWorkingDirectory()
     QCOMPARE(drives.currentDirectory('d'), onD);
 }
 
-void TestDrives::changesCurrentDirectory_data()
+void DrivesTest::changesCurrentDirectory_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("onC");
@@ -513,7 +513,7 @@ void TestDrives::changesCurrentDirectory_data()
     QTest::newRow("other drive") << "D:maps" << "C:\\Games" << "D:\\Maps" << "d/Maps";
 }
 
-void TestDrives::changesCurrentDirectory()
+void DrivesTest::changesCurrentDirectory()
 {
     QFETCH(QString, path);
     QFETCH(QString, onC);
@@ -527,7 +527,7 @@ void TestDrives::changesCurrentDirectory()
     QCOMPARE(QDir::currentPath(), canonicalHost(workingDirectory));
 }
 
-void TestDrives::failedDirectoryChangeChangesNothing_data()
+void DrivesTest::failedDirectoryChangeChangesNothing_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("number");
@@ -539,7 +539,7 @@ void TestDrives::failedDirectoryChangeChangesNothing_data()
     QTest::newRow("no such drive") << "Q:\\" << 68;
 }
 
-void TestDrives::failedDirectoryChangeChangesNothing()
+void DrivesTest::failedDirectoryChangeChangesNothing()
 {
     QFETCH(QString, path);
     QFETCH(int, number);
@@ -550,7 +550,7 @@ void TestDrives::failedDirectoryChangeChangesNothing()
     QCOMPARE(state(), before);
 }
 
-void TestDrives::changesCurrentDrive_data()
+void DrivesTest::changesCurrentDrive_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("drive");
@@ -563,7 +563,7 @@ void TestDrives::changesCurrentDrive_data()
 
 // Both drives are moved off their start, and the process away from both, so that the change
 // shows in the drive and in the working directory alike.
-void TestDrives::changesCurrentDrive()
+void DrivesTest::changesCurrentDrive()
 {
     QFETCH(QString, text);
     QFETCH(QString, drive);
@@ -580,7 +580,7 @@ void TestDrives::changesCurrentDrive()
     QCOMPARE(QDir::currentPath(), canonicalHost(workingDirectory));
 }
 
-void TestDrives::failedDriveChangeChangesNothing_data()
+void DrivesTest::failedDriveChangeChangesNothing_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("subject");
@@ -591,7 +591,7 @@ void TestDrives::failedDriveChangeChangesNothing_data()
     QTest::newRow("digit") << "1" << "1";
 }
 
-void TestDrives::failedDriveChangeChangesNothing()
+void DrivesTest::failedDriveChangeChangesNothing()
 {
     QFETCH(QString, text);
     QFETCH(QString, subject);
@@ -603,5 +603,5 @@ void TestDrives::failedDriveChangeChangesNothing()
     QCOMPARE(state(), before);
 }
 
-QTEST_GUILESS_MAIN(TestDrives)
+QTEST_GUILESS_MAIN(DrivesTest)
 #include "test_drives.moc"

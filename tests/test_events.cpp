@@ -40,6 +40,7 @@ private slots:
     void pictureClicks_data();
     void pictureClicks();
     void listClickFromUserOnly();
+    void listClicksAgainAfterAFailedChange();
     void driveTakesLetterOrDriveText_data();
     void driveTakesLetterOrDriveText();
     void directoryChangeOnlyForNewDirectory();
@@ -220,6 +221,40 @@ void EventsTest::listClickFromUserOnly()
     QCOMPARE(clicks, 2);
     QCOMPARE(list.ListIndex(), -1);
     QCOMPARE(list.ListCount(), 0);
+}
+
+namespace {
+
+// A list whose change by the program fails half-way, as a listing that cannot be read would.
+class FailingList : public ListBox {
+public:
+    using ListBox::ListBox;
+
+    void failingChange()
+    {
+        changeItems([] { throw errors::permissionDenied(QStringLiteral("C:\\Locked Away")); });
+    }
+};
+
+} // namespace
+
+void EventsTest::listClicksAgainAfterAFailedChange()
+{
+    FailingList list(&m_window);
+    list.widget()->setGeometry(0, 0, 200, 150);
+    list.widget()->show();
+    for (const char* item : { "baseq2", "ctf", "rogue" })
+        list.AddItem(item);
+    int clicks = 0;
+    list.onClick = [&] { ++clicks; };
+
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, list.failingChange());
+
+    // The user's next choice is a Click as ever.
+    auto* view = static_cast<QListView*>(list.widget());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(1, 0)).center());
+    QCOMPARE(clicks, 1);
+    QCOMPARE(list.ListIndex(), 1);
 }
 
 void EventsTest::driveTakesLetterOrDriveText_data()

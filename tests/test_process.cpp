@@ -254,8 +254,7 @@ void ProcessTest::startsTheProgramWithItsArgumentsAndWorkingDirectory()
     try {
         toolkit::Drives::current().setCurrentDirectory(R"(C:\quake2\my mod)");
         processId = toolkit::startProcess(
-            R"(C:\Quake 2\quake2 +set game "my mod" +set name a\"b +set path C:\q\ +map q2dm1)",
-            toolkit::WindowStyle::MinimizedFocus);
+            R"(C:\Quake 2\quake2 +set game "my mod" +set name a\"b +set path C:\q\ +map q2dm1)");
     } catch (const RuntimeError& error) {
         QFAIL(qPrintable(error.report()));
     }
@@ -300,7 +299,7 @@ void ProcessTest::refusesWhatCannotStart()
     }
     fixture.installDrives();
     try {
-        toolkit::startProcess(commandLine, toolkit::WindowStyle::NormalFocus);
+        toolkit::startProcess(commandLine);
         QFAIL("no error raised");
     } catch (const RuntimeError& error) {
         QCOMPARE(error.number(), number);

@@ -45,7 +45,7 @@ void prepare(const GameFixture& fixture)
 
 } // namespace
 
-class TestSelection : public QObject {
+class SelectionTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -66,7 +66,7 @@ private slots:
     void listMoves();
 };
 
-void TestSelection::gameFragment_data()
+void SelectionTest::gameFragment_data()
 {
     QTest::addColumn<QString>("modification");
     QTest::addColumn<QString>("fragment");
@@ -84,7 +84,7 @@ void TestSelection::gameFragment_data()
     QTest::newRow("dots, without maps") << "v1.2 beta" << "+set game \"v1.2 beta\" " << "" << QStringList();
 }
 
-void TestSelection::gameFragment()
+void SelectionTest::gameFragment()
 {
     QFETCH(QString, modification);
     QFETCH(QString, fragment);
@@ -115,7 +115,7 @@ void TestSelection::gameFragment()
     QVERIFY(boxes.seen().empty());
 }
 
-void TestSelection::handlerWithNothingChosen_data()
+void SelectionTest::handlerWithNothingChosen_data()
 {
     QTest::addColumn<bool>("gameHasMaps");
     QTest::addColumn<QString>("mapsPath");
@@ -128,7 +128,7 @@ void TestSelection::handlerWithNothingChosen_data()
 // No move of the user's leaves the list without a choice, and no refill raises a click; should the
 // handler run all the same, the game fragment empties rather than naming an empty modification,
 // and the map list turns to the game directory's own maps if there are any.
-void TestSelection::handlerWithNothingChosen()
+void SelectionTest::handlerWithNothingChosen()
 {
     QFETCH(bool, gameHasMaps);
     QFETCH(QString, mapsPath);
@@ -153,7 +153,7 @@ void TestSelection::handlerWithNothingChosen()
     QVERIFY(boxes.seen().empty());
 }
 
-void TestSelection::choiceStays_data()
+void SelectionTest::choiceStays_data()
 {
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("chosen");
@@ -185,7 +185,7 @@ void TestSelection::choiceStays_data()
 // A chosen modification or map stays chosen, whatever the user does to the list short of choosing
 // another row with the left button or the keys: no handler runs and both fragments stay, so the
 // game never starts without the modification or the map that the window shows.
-void TestSelection::choiceStays()
+void SelectionTest::choiceStays()
 {
     QFETCH(QString, list);
     QFETCH(QString, chosen);
@@ -243,7 +243,7 @@ void TestSelection::choiceStays()
     QVERIFY(boxes.seen().empty());
 }
 
-void TestSelection::mapFragment_data()
+void SelectionTest::mapFragment_data()
 {
     QTest::addColumn<QString>("modification");
     QTest::addColumn<QString>("list");
@@ -258,7 +258,7 @@ void TestSelection::mapFragment_data()
                                                        << "+map \"quoted\" v2 ";
 }
 
-void TestSelection::mapFragment()
+void SelectionTest::mapFragment()
 {
     QFETCH(QString, modification);
     QFETCH(QString, list);
@@ -284,7 +284,7 @@ void TestSelection::mapFragment()
 }
 
 // The map fragment is whatever was chosen last, from either list; a hand edit lasts until then.
-void TestSelection::latestMapChoiceWins()
+void SelectionTest::latestMapChoiceWins()
 {
     GameFixture fixture;
     prepare(fixture);
@@ -311,7 +311,7 @@ void TestSelection::latestMapChoiceWins()
     QCOMPARE(ran.take(), QStringList({ "File1_Click", "File2_Click", "File1_Click" }));
 }
 
-void TestSelection::shortFileNames_data()
+void SelectionTest::shortFileNames_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("fragment");
@@ -324,7 +324,7 @@ void TestSelection::shortFileNames_data()
 
 // "*.bsp" lists no name shorter than five characters; with another pattern the map fragment keeps
 // nothing of such a name rather than failing or cutting it wrongly.
-void TestSelection::shortFileNames()
+void SelectionTest::shortFileNames()
 {
     QFETCH(QString, file);
     QFETCH(QString, fragment);
@@ -345,7 +345,7 @@ void TestSelection::shortFileNames()
     QVERIFY(boxes.seen().empty());
 }
 
-void TestSelection::listMoves_data()
+void SelectionTest::listMoves_data()
 {
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("first"); // the item clicked before the move; empty for none
@@ -399,7 +399,7 @@ void TestSelection::listMoves_data()
 
 // Each new selection, by mouse, arrow key or letter, runs its list's handler once and nothing
 // else; a move that selects nothing new runs nothing.
-void TestSelection::listMoves()
+void SelectionTest::listMoves()
 {
     QFETCH(QString, list);
     QFETCH(QString, first);
@@ -447,5 +447,5 @@ void TestSelection::listMoves()
     QVERIFY(boxes.seen().empty());
 }
 
-QTEST_MAIN(TestSelection)
+QTEST_MAIN(SelectionTest)
 #include "test_selection.moc"

@@ -11,6 +11,7 @@
 #include "toolkit/controls/ListBox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -137,6 +138,9 @@ void StartupTest::failingWindowEndsWithStatusOne()
         LauncherSession session;
         QCOMPARE(session.programEnds(), std::vector<int> { 1 });
         QVERIFY(!session.window());
+        // Nor is the half-built window left behind.
+        for (const QWidget* widget : QApplication::topLevelWidgets())
+            QVERIFY(widget->objectName() != QLatin1String("Form1"));
     }
     QCOMPARE(watcher.seen().size(), size_t(1));
     QCOMPARE(watcher.seen()[0].title, QString("Tovrin"));

@@ -13,9 +13,9 @@ public:
     int dirChanges = 0;
 
 protected:
-    QWidget* createWindow() override
+    std::unique_ptr<QWidget> createWindow() override
     {
-        QWidget* window = Form1::createWindow();
+        std::unique_ptr<QWidget> window = Form1::createWindow();
         Drive1->onChange = [this, handler = Drive1->onChange] {
             ++driveChanges;
             handler();

@@ -11,6 +11,8 @@ namespace toolkit {
 // The part that every control shares: the Qt widget that shows it. A control is a child of its
 // widget, so it goes when the window that holds the widget goes.
 class Control : public QObject {
+    Q_OBJECT
+
 public:
     QWidget* widget() const { return m_widget; }
 

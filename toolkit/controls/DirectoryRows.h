@@ -11,6 +11,8 @@ namespace toolkit {
 // shown closed, one step further in. A row's text is made when the view asks for it: a directory
 // may hold tens of thousands of subdirectories, and a view only ever shows a screenful.
 class DirectoryRows : public QAbstractListModel {
+    Q_OBJECT
+
 public:
     explicit DirectoryRows(QObject* parent);
 

@@ -16,7 +16,6 @@ public:
     // list stays as it was.
     void setPath(const QString& path);
 
-    QString Pattern() const { return m_pattern; }
     void setPattern(const QString& pattern);
 
 private:

@@ -2,6 +2,8 @@
 
 #include "toolkit/controls/Control.h"
 
+#include <QScopedValueRollback>
+
 class QListView;
 
 namespace toolkit {
@@ -27,13 +29,13 @@ protected:
     TextListModel& items() const { return *m_model; }
 
     // Runs a change of the items that the user did not make: no Click, and no selection after it.
+    // A change that fails still hands the list back to the user.
     template<class Change>
     void changeItems(Change&& change)
     {
-        m_programChanging = true;
+        const QScopedValueRollback programChanging(m_programChanging, true);
         change();
         clearSelection();
-        m_programChanging = false;
     }
 
 private:

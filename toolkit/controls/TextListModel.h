@@ -8,6 +8,8 @@ namespace toolkit {
 // The rows that a list control shows: one text each. Kept minimal so that lists of tens of
 // thousands of entries fill quickly.
 class TextListModel : public QAbstractListModel {
+    Q_OBJECT
+
 public:
     using QAbstractListModel::QAbstractListModel;
 

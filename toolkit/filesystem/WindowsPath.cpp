@@ -4,9 +4,7 @@ namespace toolkit {
 
 namespace {
 
-bool isSeparator(QChar c) { return c == QLatin1Char('\\') || c == QLatin1Char('/'); }
-
-bool isDriveLetter(QChar c)
+bool isAsciiLetter(QChar c)
 {
     return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
 }
@@ -17,16 +15,16 @@ WindowsPath WindowsPath::parse(const QString& text)
 {
     WindowsPath path;
     QStringView rest(text);
-    if (rest.size() >= 2 && rest[1] == QLatin1Char(':') && isDriveLetter(rest[0])) {
+    if (rest.size() >= 2 && rest[1] == QLatin1Char(':') && isAsciiLetter(rest[0])) {
         path.drive = rest[0].toUpper();
         rest = rest.mid(2);
     }
-    path.fromRoot = !rest.isEmpty() && isSeparator(rest.front());
-    path.endsWithSeparator = !rest.isEmpty() && isSeparator(rest.back());
+    path.fromRoot = !rest.isEmpty() && isPathSeparator(rest.front());
+    path.endsWithSeparator = !rest.isEmpty() && isPathSeparator(rest.back());
 
     qsizetype start = 0;
     for (qsizetype i = 0; i <= rest.size(); ++i) {
-        if (i < rest.size() && !isSeparator(rest[i]))
+        if (i < rest.size() && !isPathSeparator(rest[i]))
             continue;
         if (i > start)
             path.parts.append(rest.mid(start, i - start).toString());

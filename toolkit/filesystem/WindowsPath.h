@@ -6,6 +6,9 @@
 
 namespace toolkit {
 
+// Windows takes a slash for a backslash between the names of a path.
+inline bool isPathSeparator(QChar c) { return c == u'\\' || c == u'/'; }
+
 // A Windows path text taken apart without looking at the disk: "d:games\..\maps" is drive D,
 // relative to D's current directory, with the parts "games", "..", "maps".
 struct WindowsPath {

@@ -1,12 +1,8 @@
 #include "toolkit/process/Process.h"
 
+#include "toolkit/runtime/Texts.h"
+
 namespace toolkit {
-
-namespace {
-
-bool isSeparator(QChar c) { return c == u' ' || c == u'\t'; }
-
-} // namespace
 
 QStringList splitArguments(const QString& argumentText)
 {
@@ -14,14 +10,14 @@ QStringList splitArguments(const QString& argumentText)
     const qsizetype length = argumentText.size();
     qsizetype at = 0;
     for (;;) {
-        while (at < length && isSeparator(argumentText[at]))
+        while (at < length && isBlank(argumentText[at]))
             ++at;
         if (at == length)
             return arguments;
 
         QString argument;
         bool quoted = false;
-        while (at < length && (quoted || !isSeparator(argumentText[at]))) {
+        while (at < length && (quoted || !isBlank(argumentText[at]))) {
             const QChar c = argumentText[at];
             if (c == u'\\') {
                 const qsizetype runStart = at;

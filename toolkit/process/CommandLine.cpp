@@ -1,7 +1,9 @@
 #include "toolkit/filesystem/Drives.h"
 #include "toolkit/filesystem/HostLookup.h"
+#include "toolkit/filesystem/WindowsPath.h"
 #include "toolkit/process/Process.h"
 #include "toolkit/runtime/RuntimeError.h"
+#include "toolkit/runtime/Texts.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -15,10 +17,6 @@
 namespace toolkit {
 
 namespace {
-
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
-
-bool isSeparator(QChar c) { return c == u'\\' || c == u'/'; }
 
 // A program named without an extension is looked for as an ".exe".
 QString withProgramExtension(const QString& path)
@@ -107,7 +105,7 @@ CommandLine parseCommandLine(const QString& commandLine)
     qsizetype nameStart = start;
     qsizetype nameLimit = commandLine.size();
     for (qsizetype i = start; i < commandLine.size(); ++i) {
-        if (!isSeparator(commandLine[i]))
+        if (!isPathSeparator(commandLine[i]))
             continue;
         if (!search.isDirectory(commandLine.mid(start, i + 1 - start))) {
             nameLimit = i;

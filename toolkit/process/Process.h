@@ -30,12 +30,11 @@ struct CommandLine {
 // program. A first token in double quotes is taken whole. Raises 53 when no executable is found.
 CommandLine parseCommandLine(const QString& commandLine);
 
-enum class WindowStyle { Hidden = 0, NormalFocus = 1, MinimizedFocus = 2, MaximizedFocus = 3 };
-
 // Starts the program of a command line, detached, in the process's working directory, without a
-// shell, and returns its process id. The window style has no effect on this platform. Raises 53
-// when no executable is found and 5 when the one found cannot be started.
-qint64 startProcess(const QString& commandLine, WindowStyle style);
+// shell, and returns its process id. How its windows open is up to the program and the desktop:
+// nothing here can ask for a window style. Raises 53 when no executable is found and 5 when the
+// one found cannot be started.
+qint64 startProcess(const QString& commandLine);
 
 // The immediate program end: every window goes and no further event runs.
 void endProgram(int status = 0);

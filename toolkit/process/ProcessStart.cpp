@@ -9,7 +9,7 @@ namespace toolkit {
 
 // The started program inherits this process's working directory, and gets its arguments split
 // as its own C runtime would have split its command line.
-qint64 startProcess(const QString& commandLine, [[maybe_unused]] WindowStyle style)
+qint64 startProcess(const QString& commandLine)
 {
     const CommandLine parsed = parseCommandLine(commandLine);
     const QString program = Drives::current().hostPath(parsed.executable);

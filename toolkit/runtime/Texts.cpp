@@ -4,9 +4,9 @@ namespace toolkit {
 
 namespace {
 
-bool isBlank(QChar c)
+bool isBlankOrLineEnd(QChar c)
 {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+    return isBlank(c) || c == u'\n' || c == u'\r';
 }
 
 // Only ASCII digits count: a number typed in another script is no number here, whatever the
@@ -29,13 +29,14 @@ bool isDigit(const QString& text, qsizetype at)
     return at < text.size() && digitValue(text[at], 10) >= 0;
 }
 
-// Blanks may stand anywhere in a number ("1 6" reads 16), so they go before anything is read.
+// Blanks and line ends may stand anywhere in a number ("1 6" reads 16), so they go before anything
+// is read.
 QString withoutBlanks(const QString& text)
 {
     QString kept;
     kept.reserve(text.size());
     for (const QChar c : text) {
-        if (!isBlank(c))
+        if (!isBlankOrLineEnd(c))
             kept += c;
     }
     return kept;

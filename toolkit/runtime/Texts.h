@@ -4,8 +4,11 @@
 
 namespace toolkit {
 
-// The numeric reading of a text: the value of the number that the text begins with. Blanks
-// anywhere are skipped; a sign, digits, one decimal point and an exponent are read, as are "&H"
+// A blank: a space or a tab, never a line end.
+inline bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+// The numeric reading of a text: the value of the number that the text begins with. Blanks and
+// line ends anywhere are skipped; a sign, digits, one decimal point and an exponent are read, as are "&H"
 // (hexadecimal) and "&O" (octal) literals; reading stops at the first other character; a text
 // that begins with no number reads as 0.
 double numericValue(const QString& text);

@@ -51,7 +51,7 @@ void Form::load()
     // Building the controls lists the working directory, and Form_Load runs without an error
     // mode: what fails in either leaves no window to go on with.
     try {
-        m_window = createWindow();
+        m_window = createWindow().release();
         m_window->setAttribute(Qt::WA_DeleteOnClose);
         m_window->installEventFilter(this);
         Form_Load();
@@ -70,6 +70,8 @@ void Form::show()
     m_window->raise();
     m_window->activateWindow();
 }
+
+void Form::Form_Unload(int&) {}
 
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {

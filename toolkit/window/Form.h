@@ -4,12 +4,16 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 namespace toolkit {
 
 // A window's life as the program sees it: created and initialised (Form_Initialize), loaded once
 // (the window and its controls are built and Form_Load runs), shown, and unloaded when the user
 // closes it (Form_Unload). Closing destroys the window; loading again builds it anew.
 class Form : public QObject {
+    Q_OBJECT
+
 public:
     ~Form() override;
 
@@ -30,12 +34,13 @@ public:
 protected:
     Form() = default;
 
-    // Builds the window with its controls and wires their events.
-    virtual QWidget* createWindow() = 0;
+    // Builds the window with its controls and wires their events. The window passes to the form
+    // only when it is whole: one that fails half-way goes with its owner.
+    virtual std::unique_ptr<QWidget> createWindow() = 0;
     virtual void Form_Initialize() {}
     virtual void Form_Load() {}
     // Cancel left at 0 lets the window close.
-    virtual void Form_Unload(int& Cancel) { (void)Cancel; }
+    virtual void Form_Unload(int& Cancel);
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
