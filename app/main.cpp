@@ -1,6 +1,6 @@
 #include "launcher/Form1.h"
 #include "toolkit/process/Process.h"
-#include "toolkit/runtime/UserAction.h"
+#include "toolkit/window/UserAction.h"
 
 #include <QApplication>
 

@@ -23,55 +23,21 @@ program="$(realpath "$program")"
 minimal="$(realpath "$minimal")"
 timer="$(realpath "$timer")"
 
-work="$(mktemp -d)"
-xvfb=""
-stop_server() {
-    if [[ -n "$xvfb" ]]; then
-        kill "$xvfb" 2>/dev/null || true
-        wait "$xvfb" 2>/dev/null || true
-        xvfb=""
-    fi
-}
-trap 'stop_server; rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/own_display.sh"
 
-# Xvfb picks a free display itself and writes its number to the pipe once it accepts clients; the
-# pipe ends at once if the server cannot start.
-start_server() {
-    local number=""
-    rm -f "$work/display"
-    mkfifo "$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb=$!
-    read -r -t 30 number <"$work/display" || true
-    if [[ ! "$number" =~ ^[0-9]+$ ]]; then
-        cat "$work/xvfb.log" >&2
-        echo "startup.sh: Xvfb gave no display number" >&2
-        exit 1
-    fi
-    export DISPLAY=":$number"
-}
+work="$(mktemp -d)"
+trap 'stop_own_display; rm -rf "$work"' EXIT
 
 unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR" "$work/cwd"
 cd "$work/cwd"
-start_server
+start_own_display "$work" 30 || exit 1
 
-# One pair of runs; a pair whose server went away is run again on a new server.
+# One run of each; the timer says what failed.
 run_pair() {
-    local minimalRun programRun
-    for _ in 1 2 3; do
-        if minimalRun="$("$timer" "$minimal")" && programRun="$("$timer" "$program")"; then
-            echo "$minimalRun" >>"$work/minimal"
-            echo "$programRun" >>"$work/program"
-            return 0
-        fi
-        echo "startup.sh: a run failed; starting a new X server" >&2
-        stop_server
-        start_server
-    done
-    echo "startup.sh: runs keep failing" >&2
-    exit 1
+    "$timer" "$minimal" >>"$work/minimal" || { echo "startup.sh: the minimal window's run failed" >&2; exit 1; }
+    "$timer" "$program" >>"$work/program" || { echo "startup.sh: the program's run failed" >&2; exit 1; }
 }
 
 # One untimed pair fills the file caches.

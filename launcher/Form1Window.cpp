@@ -3,7 +3,7 @@
 #include "launcher/Form1Layout.h"
 
 #include "toolkit/window/Twips.h"
-#include "toolkit/runtime/UserAction.h"
+#include "toolkit/window/UserAction.h"
 #include "toolkit/controls/CheckBox.h"
 #include "toolkit/controls/DirListBox.h"
 #include "toolkit/controls/DriveListBox.h"

@@ -7,7 +7,7 @@
 #include "toolkit/filesystem/Drives.h"
 #include "toolkit/runtime/ErrorModes.h"
 #include "toolkit/runtime/RuntimeError.h"
-#include "toolkit/runtime/UserAction.h"
+#include "toolkit/window/UserAction.h"
 #include "toolkit/controls/DirListBox.h"
 #include "toolkit/controls/DriveListBox.h"
 #include "toolkit/controls/Image.h"

@@ -1,6 +1,6 @@
-# Sourced by session.sh: an X server of the test's own. Xvfb picks a free display number itself
-# and writes it to a descriptor once it accepts clients, so two runs on one machine never take
-# the same display and no client connects before the server is ready.
+# Sourced by session.sh and by bench/startup.sh: an X server of the run's own. Xvfb picks a free
+# display number itself and writes it to a descriptor once it accepts clients, so two runs on one
+# machine never take the same display and no client connects before the server is ready.
 # Sets: xvfb (the server's process), DISPLAY.
 
 xvfb=""

@@ -1,6 +1,6 @@
 #include "toolkit/controls/Control.h"
 
-#include "toolkit/runtime/UserAction.h"
+#include "toolkit/window/UserAction.h"
 
 namespace toolkit {
 

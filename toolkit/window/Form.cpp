@@ -2,7 +2,7 @@
 
 #include "toolkit/process/Process.h"
 #include "toolkit/runtime/RuntimeError.h"
-#include "toolkit/runtime/UserAction.h"
+#include "toolkit/window/UserAction.h"
 
 #include <QApplication>
 #include <QCloseEvent>

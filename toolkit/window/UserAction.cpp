@@ -1,7 +1,7 @@
-#include "toolkit/runtime/UserAction.h"
+#include "toolkit/window/UserAction.h"
 
-#include "toolkit/window/MessageBox.h"
 #include "toolkit/runtime/RuntimeError.h"
+#include "toolkit/window/MessageBox.h"
 
 namespace toolkit {
 
