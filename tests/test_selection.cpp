@@ -47,20 +47,20 @@ void prepare(const GameFixture& fixture)
 
 // Installations beside the fixture's "C:\quake2" whose lists hold one row or none, named with
 // capitals, blanks at either end and letters beyond ASCII.
-const QString oneModification = QString::fromUtf8("C:\\Ëin Spiel");  // " Ünï Mod ", one map
+const QString oneModification = QString::fromUtf8("C:\\Ëin Spiel"); // " Ünï Mod ", one map
 const QString baseOnly = QString::fromUtf8("C:\\Nur Basis");        // baseq2, one map
-const QString emptyGame = QString::fromUtf8("C:\\Leeres Spiel");   // nothing in it
+const QString emptyGame = QString::fromUtf8("C:\\Leeres Spiel");    // nothing in it
 
+// The installation of prepare() with a modification of thirty maps, more than a list shows at
+// once, and the installations above.
 void prepareForKeys(const GameFixture& fixture)
 {
-    fixture.makeFile("quake2/say \"hi\"/maps/\"quoted\" v2.BSP");
-    fixture.makeDirectory("quake2/v1.2 beta");
     for (int map = 1; map <= 30; ++map)
         fixture.makeFile(QString::fromUtf8("quake2/Ünï Maps/maps/Ärena %1.BSP").arg(map, 2, 10, QChar('0')));
     fixture.makeFile(QString::fromUtf8("Ëin Spiel/ Ünï Mod /maps/Ärena Ünö.BSP"));
     fixture.makeFile(QString::fromUtf8("Nur Basis/baseq2/maps/Zwölf Eins.bsp"));
     fixture.makeDirectory(QString::fromUtf8("Leeres Spiel"));
-    fixture.installDrives();
+    prepare(fixture);
 }
 
 // The control before each list in the tab order.
@@ -548,11 +548,11 @@ void TestSelection::firstKeyChoosesARow_data()
     QTest::addColumn<QString>("game");         // the program's argument
     QTest::addColumn<QString>("modification"); // clicked in List1 first; empty for none
     QTest::addColumn<QString>("list");
-    QTest::addColumn<QStringList>("keys");
-    QTest::addColumn<QStringList>("rows");  // what the list shows
-    QTest::addColumn<QString>("chosen");    // the row chosen at the end
-    QTest::addColumn<QString>("fragment");  // Text3 for List1, Text4 for the map lists
-    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QStringList>("keys");     // names of keys, or letters typed
+    QTest::addColumn<QStringList>("rows");     // the list's items
+    QTest::addColumn<QString>("chosen");       // the row chosen at the end
+    QTest::addColumn<QString>("fragment");     // Text3 for List1, Text4 for the map lists
+    QTest::addColumn<int>("clicks");           // the list's Click events
 
     const QStringList modifications { "baseq2", "ctf", "my mod", "nomaps", "say \"hi\"", "v1.2 beta",
                                       QString::fromUtf8("Ünï Maps") };
