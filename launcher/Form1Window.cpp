@@ -16,7 +16,6 @@
 #include "toolkit/controls/TextBox.h"
 
 #include <QHash>
-#include <QImage>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -77,23 +76,14 @@ CheckBox* createControl(QWidget* parent, const ControlRow& row)
     return box;
 }
 
-// The logo for a picture of the given size. The build stores a copy already scaled smoothly to the
-// main window's picture, so start-up need not decode the whole 480 x 480 logo; for any other size
-// the whole logo is read.
-QImage logoSizedFor(QSize size)
-{
-    const QImage stored(QStringLiteral(":/logo-%1x%2.bmp").arg(size.width()).arg(size.height()));
-    return stored.isNull() ? QImage(QStringLiteral(":/logo.bmp")) : stored;
-}
-
 template<>
 Image* createControl(QWidget* parent, const ControlRow& row)
 {
     auto* image = new Image(parent);
     if (row.settings & StretchedLogo) {
-        // Placed before the picture is set, so that only the stretched copy is kept.
+        // Placed before the picture is set, so that it is read once, at the size it is shown.
         image->widget()->setGeometry(rectFromTwips(row.left, row.top, row.width, row.height));
-        image->setPicture(logoSizedFor(image->widget()->size()), Image::Fit::Stretch);
+        image->setStretchedPicture(QStringLiteral(":/logo.bmp"));
         image->setCrossHairPointer();
     }
     return image;

@@ -2,6 +2,7 @@
 #include "support/LauncherSession.h"
 
 #include "toolkit/controls/DirListBox.h"
+#include "toolkit/controls/Image.h"
 
 #include <QApplication>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPixmap>
+#include <QScreen>
 #include <QSize>
 #include <QStyle>
 #include <QtEndian>
@@ -28,12 +30,32 @@ private slots:
     void headerDescribesUncompressedBitmap();
     void desktopIconMatchesWindowIcon();
     void mainWindowShowsTheLogoScaledDownWhole();
+    void logoFollowsTheWindowToAnotherScreen();
     void directoryListShowsTheStyleFolders_data();
     void directoryListShowsTheStyleFolders();
 
 private:
     static void pictureTable();
 };
+
+namespace {
+
+// The logo as the main window must show it at the logo's current screen: the whole picture scaled
+// smoothly to the pixels the logo covers there.
+QImage logoForScreenOf(const QWidget* logo)
+{
+    const qreal scale = logo->devicePixelRatio();
+    QImage expected = QImage(":/logo.bmp")
+                          .scaled((QSizeF(logo->size()) * scale).toSize(), Qt::IgnoreAspectRatio,
+                                  Qt::SmoothTransformation)
+                          .convertToFormat(QImage::Format_RGB32);
+    expected.setDevicePixelRatio(scale);
+    return expected;
+}
+
+QImage shownPicture(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+} // namespace
 
 void PicturesTest::pictureTable()
 {
@@ -109,19 +131,60 @@ void PicturesTest::desktopIconMatchesWindowIcon()
 }
 
 // The whole 480 x 480 logo, scaled down smoothly to the picture's 168 x 151 pixels, not kept
-// square and not cut: pixel for pixel what the window shows there.
+// square and not cut: pixel for pixel what the window shows there. On a screen with more pixels
+// than points (run under QT_SCALE_FACTOR) it is drawn from as many pixels as the screen gives the
+// picture, 336 x 302 at a scale of 2, and not blown up from a smaller copy.
 void PicturesTest::mainWindowShowsTheLogoScaledDownWhole()
 {
     LauncherSession session;
     auto* logo = session.find<QLabel>("Image1");
     QVERIFY(logo);
     QCOMPARE(logo->size(), QSize(168, 151));
+    const qreal scale = logo->devicePixelRatio();
+    QCOMPARE(scale, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
 
-    const QImage expected = QImage(":/logo.bmp")
-                                .scaled(QSize(168, 151), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                .convertToFormat(QImage::Format_RGB32);
-    const QImage shown = logo->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown, expected);
+    const QImage shown = shownPicture(logo);
+    QCOMPARE(shown.size(), (QSizeF(168, 151) * scale).toSize());
+    QCOMPARE(shown, logoForScreenOf(logo));
+
+    // At a scale of 1 start-up reads the copy that the build scaled, not the whole logo.
+    const QString read = session.form().Image1->pictureFileRead();
+    QCOMPARE(read, scale == 1 ? QString(":/logo-168x151.bmp") : QString(":/logo.bmp"));
+}
+
+// Moved to a screen of another ratio, the window shows the logo from that screen's pixels, and
+// back on the first screen from the small copy again. Run with the offscreen platform's
+// configuration of two screens (tests/two_screens.json).
+void PicturesTest::logoFollowsTheWindowToAnotherScreen()
+{
+    QScreen* plain = nullptr;
+    QScreen* dense = nullptr;
+    for (QScreen* screen : QGuiApplication::screens())
+        (screen->devicePixelRatio() == 1 ? plain : dense) = screen;
+    if (!plain || !dense)
+        QSKIP("needs a screen of ratio 1 and one of another ratio");
+
+    LauncherSession session;
+    QWidget* window = session.window();
+    auto* logo = session.find<QLabel>("Image1");
+    QVERIFY(logo);
+    const auto moveTo = [window](const QScreen* screen) {
+        window->move(screen->geometry().topLeft() + QPoint(20, 20));
+        return QTest::qWaitFor([&] { return window->screen() == screen; });
+    };
+
+    QVERIFY(moveTo(plain));
+    QCOMPARE(shownPicture(logo), logoForScreenOf(logo));
+    QCOMPARE(session.form().Image1->pictureFileRead(), QString(":/logo-168x151.bmp"));
+
+    QVERIFY(moveTo(dense));
+    QCOMPARE(logo->devicePixelRatio(), dense->devicePixelRatio());
+    QCOMPARE(shownPicture(logo), logoForScreenOf(logo));
+    QCOMPARE(session.form().Image1->pictureFileRead(), QString(":/logo.bmp"));
+
+    QVERIFY(moveTo(plain));
+    QCOMPARE(shownPicture(logo), logoForScreenOf(logo));
+    QCOMPARE(session.form().Image1->pictureFileRead(), QString(":/logo-168x151.bmp"));
 }
 
 void PicturesTest::directoryListShowsTheStyleFolders_data()

@@ -9,6 +9,8 @@
 
 #include "toolkit/controls/TextBox.h"
 
+#include <QApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
@@ -43,6 +45,94 @@ void prepare(const GameFixture& fixture)
     fixture.installDrives();
 }
 
+// Installations beside the fixture's "C:\quake2" whose lists hold one row or none, named with
+// capitals, blanks at either end and letters beyond ASCII.
+const QString oneModification = QString::fromUtf8("C:\\Ëin Spiel"); // " Ünï Mod ", one map
+const QString baseOnly = QString::fromUtf8("C:\\Nur Basis");        // baseq2, one map
+const QString emptyGame = QString::fromUtf8("C:\\Leeres Spiel");    // nothing in it
+
+// The installation of prepare() with a modification of thirty maps, more than a list shows at
+// once, and the installations above.
+void prepareForKeys(const GameFixture& fixture)
+{
+    for (int map = 1; map <= 30; ++map)
+        fixture.makeFile(QString::fromUtf8("quake2/Ünï Maps/maps/Ärena %1.BSP").arg(map, 2, 10, QChar('0')));
+    fixture.makeFile(QString::fromUtf8("Ëin Spiel/ Ünï Mod /maps/Ärena Ünö.BSP"));
+    fixture.makeFile(QString::fromUtf8("Nur Basis/baseq2/maps/Zwölf Eins.bsp"));
+    fixture.makeDirectory(QString::fromUtf8("Leeres Spiel"));
+    prepare(fixture);
+}
+
+// The control before each list in the tab order.
+QString controlBefore(const QString& list)
+{
+    return list == "List1" ? "Text2" : list == "File1" ? "Text3" : "Text4";
+}
+
+// Tab into the list as a user does: a click in the control before it, then Tab. False when the
+// focus did not arrive.
+[[nodiscard]] bool tabInto(const LauncherSession& session, const QString& list)
+{
+    auto* before = session.find<QLineEdit>(controlBefore(list));
+    if (!before)
+        return false;
+    QTest::mouseClick(before, Qt::LeftButton);
+    if (!QTest::qWaitFor([before] { return QApplication::focusWidget() == before; }))
+        return false;
+    QTest::keyClick(before, Qt::Key_Tab);
+    return QTest::qWaitFor([&] { return QApplication::focusWidget() == session.find<QListView>(list); });
+}
+
+// The keys named in a table: a key's name or else the text typed.
+void pressKeys(QWidget* widget, const QStringList& keys)
+{
+    static const QHash<QString, Qt::Key> named { { "Down", Qt::Key_Down }, { "Up", Qt::Key_Up },
+                                                 { "Home", Qt::Key_Home }, { "End", Qt::Key_End },
+                                                 { "PageDown", Qt::Key_PageDown }, { "PageUp", Qt::Key_PageUp } };
+    for (const QString& key : keys) {
+        if (named.contains(key))
+            QTest::keyClick(widget, named.value(key));
+        else
+            QTest::keyClicks(widget, key);
+    }
+}
+
+// Where the list changes when the user tabs into it and back to where it was when the focus
+// leaves it again; the list is otherwise left as it was.
+QRect focusMark(const LauncherSession& session, QListView* view)
+{
+    // A list lays out new rows when the event loop next runs; until then it shows none.
+    const auto showsItsRows = [view] {
+        return view->model()->rowCount() == 0 || view->indexAt(QPoint(1, 1)).isValid();
+    };
+    if (!QTest::qWaitFor(showsItsRows))
+        QTest::qFail("the list shows no rows", __FILE__, __LINE__);
+    const QImage unfocused = view->viewport()->grab().toImage();
+    if (!tabInto(session, view->objectName()))
+        QTest::qFail("Tab does not reach the list", __FILE__, __LINE__);
+    const QImage focused = view->viewport()->grab().toImage();
+    QRect changed;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (focused.pixel(x, y) != unfocused.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+        }
+    }
+    QTest::keyClick(view, Qt::Key_Tab);
+    if (!QTest::qWaitFor([view] { return !view->hasFocus(); }))
+        QTest::qFail("the focus stays in the list", __FILE__, __LINE__);
+    else if (view->viewport()->grab().toImage() != unfocused)
+        QTest::qFail("the list looks otherwise once the focus left it", __FILE__, __LINE__);
+    return changed;
+}
+
+// The list's only chosen row as it shows it; empty for none.
+QString chosenRow(const QAbstractItemView* view)
+{
+    const QModelIndexList chosen = view->selectionModel()->selectedIndexes();
+    return chosen.size() == 1 ? chosen.first().data().toString() : QString();
+}
+
 } // namespace
 
 class SelectionTest : public QObject {
@@ -64,6 +154,12 @@ private slots:
 
     void listMoves_data();
     void listMoves();
+
+    void firstKeyChoosesARow_data();
+    void firstKeyChoosesARow();
+    void firstPageDownChoosesTheLastRowShownWhole();
+    void emptyListShowsTheFocus_data();
+    void emptyListShowsTheFocus();
 };
 
 void SelectionTest::gameFragment_data()
@@ -445,6 +541,196 @@ void SelectionTest::listMoves()
     QCOMPARE(moved->selectionModel()->selectedIndexes().size(), 1);
     QCOMPARE(moved->selectionModel()->selectedIndexes().first().row(), index);
     QVERIFY(boxes.seen().empty());
+}
+
+void SelectionTest::firstKeyChoosesARow_data()
+{
+    QTest::addColumn<QString>("game");         // the program's argument
+    QTest::addColumn<QString>("modification"); // clicked in List1 first; empty for none
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("keys");     // names of keys, or letters typed
+    QTest::addColumn<QStringList>("rows");     // the list's items
+    QTest::addColumn<QString>("chosen");       // the row chosen at the end
+    QTest::addColumn<QString>("fragment");     // Text3 for List1, Text4 for the map lists
+    QTest::addColumn<int>("clicks");           // the list's Click events
+
+    const QStringList modifications { "baseq2", "ctf", "my mod", "nomaps", "say \"hi\"", "v1.2 beta",
+                                      QString::fromUtf8("Ünï Maps") };
+    const QStringList baseMaps { "base1.bsp", "q2dm1.bsp", "Q2DM8.BSP" };
+    const QStringList ctfMaps { "q2ctf1.bsp", "q2ctf2.bsp" };
+    const QString oneMod = QString::fromUtf8(" Ünï Mod ");
+    const QString oneModMap = QString::fromUtf8("Ärena Ünö.BSP");
+    const QString oneBaseMap = QString::fromUtf8("Zwölf Eins.bsp");
+    const QString quake2 = GameFixture::gameDirectory();
+    const QString modFragment = "+set game \"%1\" ";
+    const QString mapFragment = "+map %1 ";
+
+    // With nothing chosen the cursor stands above the first row: Down, Up, Home and the page keys
+    // choose the first row, End the last; a later key moves on from the chosen row.
+    for (const char* key : { "Down", "Up", "Home", "PageUp" }) {
+        QTest::addRow("modification, %s", key)
+            << quake2 << "" << "List1" << QStringList { key } << modifications << "baseq2"
+            << modFragment.arg("baseq2") << 1;
+        QTest::addRow("base map, %s", key)
+            << quake2 << "" << "File1" << QStringList { key } << baseMaps << "base1.bsp" << mapFragment.arg("base1")
+            << 1;
+        QTest::addRow("modification's map, %s", key)
+            << quake2 << "ctf" << "File2" << QStringList { key } << ctfMaps << "q2ctf1.bsp" << mapFragment.arg("q2ctf1")
+            << 1;
+        QTest::addRow("the one modification, %s", key)
+            << oneModification << "" << "List1" << QStringList { key } << QStringList { oneMod } << oneMod
+            << modFragment.arg(oneMod) << 1;
+        QTest::addRow("the one base map, %s", key)
+            << baseOnly << "" << "File1" << QStringList { key } << QStringList { oneBaseMap } << oneBaseMap
+            << mapFragment.arg(QString::fromUtf8("Zwölf Eins")) << 1;
+        QTest::addRow("the one modification's map, %s", key)
+            << oneModification << oneMod << "File2" << QStringList { key } << QStringList { oneModMap } << oneModMap
+            << mapFragment.arg(QString::fromUtf8("Ärena Ünö")) << 1;
+    }
+    for (const char* key : { "End", "PageDown" }) {
+        QTest::addRow("modification, %s", key)
+            << quake2 << "" << "List1" << QStringList { key } << modifications << QString::fromUtf8("Ünï Maps")
+            << modFragment.arg(QString::fromUtf8("Ünï Maps")) << 1;
+        QTest::addRow("base map, %s", key)
+            << quake2 << "" << "File1" << QStringList { key } << baseMaps << "Q2DM8.BSP" << mapFragment.arg("Q2DM8")
+            << 1;
+        QTest::addRow("the one modification's map, %s", key)
+            << oneModification << oneMod << "File2" << QStringList { key } << QStringList { oneModMap } << oneModMap
+            << mapFragment.arg(QString::fromUtf8("Ärena Ünö")) << 1;
+    }
+    QTest::newRow("modification, End on the last")
+        << quake2 << "" << "List1" << QStringList { "End", "End" } << modifications << QString::fromUtf8("Ünï Maps")
+        << modFragment.arg(QString::fromUtf8("Ünï Maps")) << 1;
+    QTest::newRow("modification, Down twice")
+        << quake2 << "" << "List1" << QStringList { "Down", "Down" } << modifications << "ctf" << modFragment.arg("ctf")
+        << 2;
+    QTest::newRow("base map, Home then Down")
+        << quake2 << "" << "File1" << QStringList { "Home", "Down" } << baseMaps << "q2dm1.bsp"
+        << mapFragment.arg("q2dm1") << 2;
+    QTest::newRow("the one modification, Down twice")
+        << oneModification << "" << "List1" << QStringList { "Down", "Down" } << QStringList { oneMod } << oneMod
+        << modFragment.arg(oneMod) << 1;
+    // A letter chooses the first row whose name begins with it, the one under the cursor included.
+    QTest::newRow("modification's map, letter of the first row")
+        << quake2 << "ctf" << "File2" << QStringList { "q" } << ctfMaps << "q2ctf1.bsp" << mapFragment.arg("q2ctf1")
+        << 1;
+    QTest::newRow("modification, letter of the first row")
+        << quake2 << "" << "List1" << QStringList { "B" } << modifications << "baseq2" << modFragment.arg("baseq2")
+        << 1;
+}
+
+// Tabbed into with nothing chosen, a list chooses a row on the first key, as a classic list box
+// does, and raises its Click, which writes the fragment; Qt's cursor, which sits unmarked on the
+// first row, must not make Down skip that row or leave a list of one row without a choice.
+void SelectionTest::firstKeyChoosesARow()
+{
+    QFETCH(QString, game);
+    QFETCH(QString, modification);
+    QFETCH(QString, list);
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, chosen);
+    QFETCH(QString, fragment);
+    QFETCH(int, clicks);
+
+    GameFixture fixture;
+    QVERIFY(fixture.isValid());
+    prepareForKeys(fixture);
+    LauncherSession session({ game });
+    QVERIFY(QTest::qWaitForWindowActive(session.window()));
+    Form1& form = session.form();
+    const MessageBoxWatcher boxes;
+    if (!modification.isEmpty())
+        clickRow(viewOf(form.List1), modification.trimmed());
+    const toolkit::ItemList* itemList = list == "List1" ? static_cast<toolkit::ItemList*>(form.List1)
+                                      : list == "File1" ? form.File1
+                                                        : form.File2;
+    QCOMPARE(programItems(*itemList), rows);
+    auto* view = viewOf(itemList);
+    QCOMPARE(chosenRow(view), QString());
+    HandlerRuns ran(form);
+
+    QVERIFY(tabInto(session, list));
+    QCOMPARE(ran.take(), QStringList());
+    pressKeys(view, keys);
+
+    QCOMPARE(ran.take(), QStringList(clicks, list + "_Click"));
+    QCOMPARE(chosenRow(view), chosen);
+    QCOMPARE(view->currentIndex().data().toString(), chosen);
+    QCOMPARE(itemList->List(itemList->ListIndex()), chosen);
+    QCOMPARE(list == "List1" ? form.Text3->Text() : form.Text4->Text(), fragment);
+    QVERIFY(boxes.seen().empty());
+}
+
+// Page Down from above the first row goes one page down: to the last row that the list shows
+// whole, as a classic list box does, not a row beyond it.
+void SelectionTest::firstPageDownChoosesTheLastRowShownWhole()
+{
+    GameFixture fixture;
+    QVERIFY(fixture.isValid());
+    prepareForKeys(fixture);
+    LauncherSession session({ GameFixture::gameDirectory() });
+    QVERIFY(QTest::qWaitForWindowActive(session.window()));
+    Form1& form = session.form();
+    clickRow(viewOf(form.List1), QString::fromUtf8("Ünï Maps"));
+    QListView* view = viewOf(form.File2);
+    QCOMPARE(form.File2->ListCount(), 30);
+    int lastWhole = 0;
+    while (view->viewport()->rect().contains(view->visualRect(view->model()->index(lastWhole + 1, 0))))
+        ++lastWhole;
+    QVERIFY(lastWhole > 0 && lastWhole < 29);
+    HandlerRuns ran(form);
+
+    QVERIFY(tabInto(session, "File2"));
+    QTest::keyClick(view, Qt::Key_PageDown);
+
+    QCOMPARE(ran.take(), QStringList { "File2_Click" });
+    QCOMPARE(form.File2->ListIndex(), lastWhole);
+    QCOMPARE(form.Text4->Text(), QString::fromUtf8("+map Ärena %1 ").arg(lastWhole + 1, 2, 10, QChar('0')));
+}
+
+void SelectionTest::emptyListShowsTheFocus_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("modification"); // clicked first where the list has rows; empty for none
+
+    QTest::newRow("modifications") << "List1" << "";
+    QTest::newRow("base maps") << "File1" << "";
+    QTest::newRow("modification's maps") << "File2" << "ctf";
+}
+
+// An empty list that takes the focus shows it, as a classic list box does: a focus rectangle
+// where its first row would stand, just where the same list with rows marks its first row, and
+// gone again when the focus leaves.
+void SelectionTest::emptyListShowsTheFocus()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, modification);
+
+    GameFixture fixture;
+    QVERIFY(fixture.isValid());
+    prepareForKeys(fixture);
+    QRect markOnRows;
+    {
+        LauncherSession session({ GameFixture::gameDirectory() });
+        QVERIFY(QTest::qWaitForWindowActive(session.window()));
+        if (!modification.isEmpty())
+            clickRow(viewOf(session.form().List1), modification);
+        auto* view = session.find<QListView>(list);
+        QVERIFY(view && view->model()->rowCount() > 0);
+        markOnRows = focusMark(session, view);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(!markOnRows.isEmpty());
+    }
+
+    LauncherSession session({ emptyGame });
+    QVERIFY(QTest::qWaitForWindowActive(session.window()));
+    auto* view = session.find<QListView>(list);
+    QVERIFY(view);
+    QCOMPARE(view->model()->rowCount(), 0);
+    const QRect markOnNothing = focusMark(session, view);
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(markOnNothing, markOnRows);
 }
 
 QTEST_MAIN(SelectionTest)

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 
 namespace toolkit {
 
@@ -25,6 +27,21 @@ bool holdsLeftButton(const QEvent* event)
 {
     const auto* mouse = static_cast<const QMouseEvent*>(event);
     return mouse->button() == Qt::LeftButton || (mouse->buttons() & Qt::LeftButton);
+}
+
+bool isMoveKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
 }
 
 class ClassicListView : public QListView {
@@ -71,24 +88,75 @@ protected:
             QListView::mouseReleaseEvent(event);
     }
 
-    // Qt searches with Space whatever the modifiers; Ctrl+Space is no character typed.
     void keyPressEvent(QKeyEvent* event) override
     {
+        // Qt searches with Space whatever the modifiers; Ctrl+Space is no character typed.
         if (event->key() == Qt::Key_Space
             && (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
             event->ignore();
             return;
         }
+        if (isMoveKey(event->key()) && !chosenRow().isValid() && model()->rowCount(rootIndex()) > 0) {
+            chooseFromAboveTheFirstRow(event);
+            return;
+        }
         QListView::keyPressEvent(event);
     }
 
+    // An empty list shows that it has the focus, as a classic list box does, with a focus
+    // rectangle where its first row would stand; Qt draws the focus only on a row. (A change of
+    // focus repaints the whole list.)
+    void paintEvent(QPaintEvent* event) override
+    {
+        QListView::paintEvent(event);
+        if (hasFocus() && model() && model()->rowCount(rootIndex()) == 0) {
+            QPainter painter(viewport());
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = QRect(0, 0, viewport()->width(), emptyRowHeight());
+            focus.backgroundColor = palette().color(QPalette::Base);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
+    }
+
 private:
-    // The next row after the current one, round past the end, whose name begins with the letter,
-    // without regard to case; the first such row when none is current.
+    QModelIndex chosenRow() const
+    {
+        const QModelIndexList chosen = selectionModel()->selectedIndexes();
+        return chosen.isEmpty() ? QModelIndex() : chosen.first();
+    }
+
+    // With nothing chosen the cursor of a classic list box stands above the first row, wherever
+    // Qt's unmarked cursor sits: End and Page Down move from the top as they would from the first
+    // row, and every other move key chooses the first row. Choosing raises the list's Click.
+    void chooseFromAboveTheFirstRow(const QKeyEvent* event)
+    {
+        const QModelIndex first = model()->index(0, 0, rootIndex());
+        selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+        QModelIndex target = first;
+        if (event->key() == Qt::Key_End)
+            target = moveCursor(MoveEnd, event->modifiers());
+        else if (event->key() == Qt::Key_PageDown)
+            target = moveCursor(MovePageDown, event->modifiers());
+        setCurrentIndex(target.isValid() ? target : first);
+    }
+
+    // The height that a row of text would have in this list.
+    int emptyRowHeight() const
+    {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        option.features |= QStyleOptionViewItem::HasDisplay;
+        option.text = QStringLiteral("X");
+        return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
+    }
+
+    // The next row after the chosen one, round past the end, whose name begins with the letter,
+    // without regard to case; the first such row when none is chosen (Qt's unmarked cursor aside).
     void moveToNameBeginningWith(const QString& letter)
     {
         const int rows = model()->rowCount(rootIndex());
-        const int current = currentIndex().isValid() ? currentIndex().row() : -1;
+        const int current = chosenRow().isValid() && currentIndex().isValid() ? currentIndex().row() : -1;
         for (int step = 1; step <= rows; ++step) {
             const QModelIndex index = model()->index((current + step) % rows, 0, rootIndex());
             if (index.data(RowNameRole).toString().startsWith(letter, Qt::CaseInsensitive)) {
