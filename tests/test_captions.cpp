@@ -179,24 +179,6 @@ QStringList captionedControls()
     return names;
 }
 
-QString captionOf(QWidget* control);
-
-// Empty when the caption of the named control shows whole, else what is cut.
-QString cutCaption(QWidget* window, const QString& name)
-{
-    QWidget* control = window->findChild<QWidget*>(name);
-    if (!control)
-        return name + QStringLiteral(" is missing");
-    const QString caption = captionOf(control);
-    if (caption.isEmpty())
-        return name + QStringLiteral(" has no caption");
-    const int needed = captionWidth(control, caption);
-    const int room = captionRoom(control);
-    if (needed > room)
-        return QStringLiteral("\"%1\" needs %2 pixels, has %3").arg(caption).arg(needed).arg(room);
-    return {};
-}
-
 // Whether the platform theme of that name is installed: Qt goes on without a theme it cannot load.
 bool platformThemeInstalled(const QString& theme)
 {
@@ -251,6 +233,22 @@ QString captionOf(QWidget* control)
         return label->text();
     if (auto* frame = qobject_cast<QGroupBox*>(control))
         return frame->title();
+    return {};
+}
+
+// Empty when the caption of the named control shows whole, else what is cut.
+QString cutCaption(QWidget* window, const QString& name)
+{
+    QWidget* control = window->findChild<QWidget*>(name);
+    if (!control)
+        return name + QStringLiteral(" is missing");
+    const QString caption = captionOf(control);
+    if (caption.isEmpty())
+        return name + QStringLiteral(" has no caption");
+    const int needed = captionWidth(control, caption);
+    const int room = captionRoom(control);
+    if (needed > room)
+        return QStringLiteral("\"%1\" needs %2 pixels, has %3").arg(caption).arg(needed).arg(room);
     return {};
 }
 
