@@ -1,17 +1,25 @@
 // Every caption of both windows is whole: measured in the face and style the program really uses,
 // each caption fits the room its control leaves for it beside the indicator, each frame writes its
 // caption into its top line with its controls below that line, and each credits line fits its box.
-// A change of face, style, indicator or caption that cuts a word fails here.
+// A change of face, style, indicator or caption that cuts a word fails here, and so does a face
+// that a platform theme sets once the window is up. CTest runs this test once more under each
+// style and platform theme a desktop may choose (QT_STYLE_OVERRIDE, QT_QPA_PLATFORMTHEME); a run
+// whose style or theme is not installed is skipped.
 #include "support/LauncherTestCase.h"
 
 #include "credits/Form2.h"
+#include "toolkit/controls/CheckBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,6 +38,7 @@ class CaptionsTest : public LauncherTestCase {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -43,8 +52,15 @@ private slots:
     void creditsTextNeedsNoHorizontalScrollBar();
     void faceHasTheClassicDialogSize();
     void windowsAndMenusShareOneFace();
+    void faceHoldsWhenTheApplicationFontChanges();
+    void checkBoxIndicatorIsABox_data();
+    void checkBoxIndicatorIsABox();
+    void optionButtonIndicatorIsACircle();
+    void messageBoxIsAsWideAsItsTitleNeeds();
 
 private:
+    // Clicks the logo of a window whose directory holds no game: "Where is it?" comes up.
+    std::optional<MessageBoxWatcher::Seen> showWhereIsIt();
     QPlainTextEdit* openCredits();
 };
 
@@ -163,6 +179,52 @@ QStringList captionedControls()
     return names;
 }
 
+// Whether the platform theme of that name is installed: Qt goes on without a theme it cannot load.
+bool platformThemeInstalled(const QString& theme)
+{
+    const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platformthemes"));
+    return !plugins.entryList({ QStringLiteral("*%1*").arg(theme) }, QDir::Files).isEmpty();
+}
+
+// An indicator as the control draws it: its pixels against the control's background.
+class IndicatorPicture {
+public:
+    explicit IndicatorPicture(QAbstractButton* button)
+        : m_image(button->grab().toImage())
+    {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const bool optionButton = qobject_cast<QRadioButton*>(button) != nullptr;
+        m_rect = button->style()->subElementRect(
+            optionButton ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+        // Above the indicator, the control shows nothing but its background.
+        m_background = m_image.pixel(m_rect.center().x(), 0);
+    }
+
+    const QRect& rect() const { return m_rect; }
+    bool ink(const QPoint& at) const { return m_image.pixel(at) != m_background; }
+    // Ink at a point or at one of the next two in the given direction.
+    bool inkNear(const QPoint& at, const QPoint& step) const
+    {
+        return ink(at) || ink(at + step) || ink(at + 2 * step);
+    }
+    bool cornersDrawn() const
+    {
+        return ink(m_rect.topLeft()) && ink(m_rect.topRight()) && ink(m_rect.bottomLeft()) && ink(m_rect.bottomRight());
+    }
+    bool cornersEmpty() const
+    {
+        return !ink(m_rect.topLeft()) && !ink(m_rect.topRight()) && !ink(m_rect.bottomLeft()) && !ink(m_rect.bottomRight());
+    }
+    // The inside of the indicator, where a check mark or a dot goes.
+    QImage inside() const { return m_image.copy(m_rect.adjusted(3, 3, -3, -3)); }
+
+private:
+    QImage m_image;
+    QRect m_rect;
+    QRgb m_background;
+};
+
 QString captionOf(QWidget* control)
 {
     if (auto* button = qobject_cast<QAbstractButton*>(control))
@@ -174,7 +236,33 @@ QString captionOf(QWidget* control)
     return {};
 }
 
+// Empty when the caption of the named control shows whole, else what is cut.
+QString cutCaption(QWidget* window, const QString& name)
+{
+    QWidget* control = window->findChild<QWidget*>(name);
+    if (!control)
+        return name + QStringLiteral(" is missing");
+    const QString caption = captionOf(control);
+    if (caption.isEmpty())
+        return name + QStringLiteral(" has no caption");
+    const int needed = captionWidth(control, caption);
+    const int room = captionRoom(control);
+    if (needed > room)
+        return QStringLiteral("\"%1\" needs %2 pixels, has %3").arg(caption).arg(needed).arg(room);
+    return {};
+}
+
 } // namespace
+
+void CaptionsTest::initTestCase()
+{
+    const QString style = qEnvironmentVariable("QT_STYLE_OVERRIDE");
+    if (!style.isEmpty() && QApplication::style()->name().compare(style, Qt::CaseInsensitive) != 0)
+        QSKIP(qPrintable(QStringLiteral("the style %1 is not installed").arg(style)));
+    const QString theme = qEnvironmentVariable("QT_QPA_PLATFORMTHEME");
+    if (!theme.isEmpty() && !platformThemeInstalled(theme))
+        QSKIP(qPrintable(QStringLiteral("the platform theme %1 is not installed").arg(theme)));
+}
 
 void CaptionsTest::init()
 {
@@ -205,14 +293,8 @@ void CaptionsTest::captionFitsItsControl_data()
 void CaptionsTest::captionFitsItsControl()
 {
     QFETCH(QString, name);
-    QWidget* control = m_session->find(name);
-    QVERIFY2(control, qPrintable(name));
-    const QString caption = captionOf(control);
-    QVERIFY(!caption.isEmpty());
-
-    const int needed = captionWidth(control, caption);
-    const int room = captionRoom(control);
-    QVERIFY2(needed <= room, qPrintable(QStringLiteral("\"%1\" needs %2 pixels, has %3").arg(caption).arg(needed).arg(room)));
+    const QString cut = cutCaption(m_session->window(), name);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
 }
 
 void CaptionsTest::everyCaptionIsMeasured()
@@ -324,6 +406,116 @@ void CaptionsTest::windowsAndMenusShareOneFace()
     QVERIFY(credits);
     QCOMPARE(credits->window()->font(), face);
     QCOMPARE(credits->font(), face);
+}
+
+// A platform theme such as qt6ct sets the application's face once the event loop runs, after the
+// window is up, and again when its settings change: Qt delivers that as a change of the
+// application font. The designed face comes back everywhere, and no caption is cut.
+void CaptionsTest::faceHoldsWhenTheApplicationFontChanges()
+{
+    const QFont face = QApplication::font();
+    QVERIFY(openCredits());
+    QFont themeFace(QStringLiteral("DejaVu Sans"));
+    themeFace.setPointSize(12);
+    QApplication::setFont(themeFace);
+
+    QCOMPARE(QApplication::font(), face);
+    QWidget* credits = m_session->form().Form2->window();
+    for (QWidget* window : { m_session->window(), credits }) {
+        QCOMPARE(window->font(), face);
+        for (QWidget* control : window->findChildren<QWidget*>())
+            QVERIFY2(control->font() == face, qPrintable(control->objectName()));
+    }
+    for (QMenu* menu : m_session->window()->findChildren<QMenu*>())
+        QCOMPARE(menu->font(), face);
+
+    for (const QString& name : captionedControls()) {
+        const QString cut = cutCaption(m_session->window(), name);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    }
+    auto* text = credits->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    QVERIFY(text);
+    QTRY_COMPARE(text->horizontalScrollBar()->maximum(), 0);
+
+    const auto box = showWhereIsIt();
+    QVERIFY(box);
+    QCOMPARE(box->font, face);
+}
+
+void CaptionsTest::checkBoxIndicatorIsABox_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::newRow("unchecked") << 0;
+    QTest::newRow("checked") << 1;
+    QTest::newRow("greyed") << 2;
+}
+
+// Whatever the style, a check box shows a box: its corners are drawn, where a circle leaves them
+// empty. Checked and greyed each look different from unchecked and from each other.
+void CaptionsTest::checkBoxIndicatorIsABox()
+{
+    QFETCH(int, value);
+    auto* box = m_session->find<QCheckBox>("Check1_0");
+    QVERIFY(box);
+    m_session->form().Check1[0]->setValue(value);
+    const IndicatorPicture picture(box);
+    QVERIFY2(picture.cornersDrawn(), "the indicator is no box");
+
+    for (int other = 0; other <= 2; ++other) {
+        if (other == value)
+            continue;
+        m_session->form().Check1[0]->setValue(other);
+        QVERIFY2(IndicatorPicture(box).inside() != picture.inside(), qPrintable(QString::number(other)));
+    }
+}
+
+// An option button shows a circle: its bounding square's corners stay empty, and a dot marks the
+// button that is on.
+void CaptionsTest::optionButtonIndicatorIsACircle()
+{
+    auto* on = m_session->find<QRadioButton>("Option1_1");
+    auto* off = m_session->find<QRadioButton>("Option1_0");
+    QVERIFY(on && off);
+    QVERIFY(on->isChecked() && !off->isChecked());
+    const IndicatorPicture onPicture(on);
+    const IndicatorPicture offPicture(off);
+    for (const IndicatorPicture* picture : { &onPicture, &offPicture }) {
+        QVERIFY2(picture->cornersEmpty(), "the indicator is no circle");
+        const QRect& rect = picture->rect();
+        // The circle reaches the square's sides, give or take its edge's smoothing.
+        QVERIFY(picture->inkNear(QPoint(rect.center().x(), rect.top()), QPoint(0, 1)));
+        QVERIFY(picture->inkNear(QPoint(rect.left(), rect.center().y()), QPoint(1, 0)));
+    }
+    QVERIFY(onPicture.inside() != offPicture.inside());
+}
+
+std::optional<MessageBoxWatcher::Seen> CaptionsTest::showWhereIsIt()
+{
+    QWidget* logo = m_session->find("Image1");
+    if (!logo)
+        return std::nullopt;
+    QTest::mouseClick(logo, Qt::LeftButton);
+    if (!QTest::qWaitFor([&] { return !m_messages->seen().empty(); }, 10000))
+        return std::nullopt;
+    const MessageBoxWatcher::Seen box = m_messages->seen().front();
+    // The box was expected; cleanup() counts any other.
+    m_messages = std::make_unique<MessageBoxWatcher>();
+    if (box.title != QStringLiteral("Where is it?"))
+        return std::nullopt;
+    return box;
+}
+
+// A window manager writes the title in its own face, which may be the desktop's larger one and
+// bold, beside the window's icon and a close box, each wider than a line of that face is high.
+void CaptionsTest::messageBoxIsAsWideAsItsTitleNeeds()
+{
+    const auto box = showWhereIsIt();
+    QVERIFY(box);
+    QFont titleFace = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFace.setBold(true);
+    const QFontMetrics metrics(titleFace);
+    const int needed = metrics.horizontalAdvance(box->title) + 3 * metrics.height();
+    QVERIFY2(box->width >= needed, qPrintable(QStringLiteral("%1 pixels wide, the title needs %2").arg(box->width).arg(needed)));
 }
 
 QTEST_MAIN(CaptionsTest)

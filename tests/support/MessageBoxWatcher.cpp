@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 
@@ -17,8 +18,9 @@ void MessageBoxWatcher::answer()
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     m_seen.push_back({ box->windowTitle(), box->text(), box->icon() != QMessageBox::NoIcon,
-                       static_cast<int>(box->buttons().size()) });
+                       static_cast<int>(box->buttons().size()), box->width(), label ? label->font() : box->font() });
     QAbstractButton* ok = box->button(QMessageBox::Ok);
     if (ok)
         QTest::mouseClick(ok, Qt::LeftButton);

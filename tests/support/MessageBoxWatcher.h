@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -7,7 +8,7 @@
 #include <vector>
 
 // Answers every modal message box that appears while it lives, the way a user would: it reads
-// the box's title and text and clicks its OK button.
+// the box's title and text, notes its width and face, and clicks its OK button.
 class MessageBoxWatcher : public QObject {
 public:
     struct Seen {
@@ -15,6 +16,8 @@ public:
         QString text;
         bool hasIcon;
         int buttonCount;
+        int width;
+        QFont font;
     };
 
     MessageBoxWatcher();
