@@ -2,9 +2,7 @@
 // writes, the maps that a modification brings, and which handler each of a user's moves runs.
 #include "support/BrowsingMoves.h"
 
-#include "support/GameFixture.h"
-#include "support/LauncherSession.h"
-#include "support/MessageBoxWatcher.h"
+#include "support/LauncherTestCase.h"
 #include "support/WindowSystemClicks.h"
 
 #include "toolkit/controls/TextBox.h"
@@ -40,15 +38,17 @@ void prepare(const GameFixture& fixture)
 {
     fixture.makeFile("quake2/say \"hi\"/maps/\"quoted\" v2.BSP");
     fixture.makeDirectory("quake2/v1.2 beta");
-    fixture.installDrives();
 }
 
 } // namespace
 
-class TestSelection : public QObject {
+class TestSelection : public LauncherTestCase {
     Q_OBJECT
 
 private slots:
+    void init();
+    void cleanup();
+
     void gameFragment_data();
     void gameFragment();
     void handlerWithNothingChosen_data();
@@ -65,6 +65,17 @@ private slots:
     void listMoves_data();
     void listMoves();
 };
+
+void TestSelection::init()
+{
+    QVERIFY(install());
+    prepare(*m_fixture);
+}
+
+void TestSelection::cleanup()
+{
+    QVERIFY(close());
+}
 
 void TestSelection::gameFragment_data()
 {
@@ -95,12 +106,8 @@ void TestSelection::gameFragment()
         maps = ctfMaps;
     }
 
-    GameFixture fixture;
-    QVERIFY(fixture.isValid());
-    prepare(fixture);
-    LauncherSession session({ "C:\\quake2" });
-    Form1& form = session.form();
-    const MessageBoxWatcher boxes;
+    QVERIFY(open({ "C:\\quake2" }));
+    Form1& form = m_session->form();
     clickRow(viewOf(form.List1), "ctf");
     const QString text4 = form.Text4->Text();
 
@@ -112,7 +119,6 @@ void TestSelection::gameFragment()
     QCOMPARE(form.File2->ListIndex(), -1);
     QCOMPARE(form.Text4->Text(), text4);
     QTRY_COMPARE(shownItems(viewOf(form.File2)), maps);
-    QVERIFY(boxes.seen().empty());
 }
 
 void TestSelection::handlerWithNothingChosen_data()
@@ -134,13 +140,10 @@ void TestSelection::handlerWithNothingChosen()
     QFETCH(QString, mapsPath);
     QFETCH(QStringList, maps);
 
-    GameFixture fixture;
-    prepare(fixture);
     if (gameHasMaps)
-        fixture.makeFile("quake2/maps/dm.bsp");
-    LauncherSession session({ "C:\\quake2" });
-    Form1& form = session.form();
-    const MessageBoxWatcher boxes;
+        m_fixture->makeFile("quake2/maps/dm.bsp");
+    QVERIFY(open({ "C:\\quake2" }));
+    Form1& form = m_session->form();
     form.Text3->setText("+set game \"ctf\" ");
     form.File2->setPath("C:\\quake2\\ctf\\maps");
     QCOMPARE(form.List1->ListIndex(), -1);
@@ -150,7 +153,6 @@ void TestSelection::handlerWithNothingChosen()
     QCOMPARE(form.Text3->Text(), QString());
     QCOMPARE(form.File2->Path(), mapsPath);
     QCOMPARE(programItems(*form.File2), maps);
-    QVERIFY(boxes.seen().empty());
 }
 
 void TestSelection::choiceStays_data()
@@ -192,13 +194,10 @@ void TestSelection::choiceStays()
     QFETCH(QString, other);
     QFETCH(Move, move);
 
-    GameFixture fixture;
-    prepare(fixture);
-    LauncherSession session({ "C:\\quake2" });
-    Form1& form = session.form();
-    const MessageBoxWatcher boxes;
+    QVERIFY(open({ "C:\\quake2" }));
+    Form1& form = m_session->form();
     clickRow(viewOf(form.List1), "ctf");
-    QListView* view = session.find<QListView>(list);
+    QListView* view = m_session->find<QListView>(list);
     QVERIFY(view);
     clickRow(view, chosen);
     const int index = view->currentIndex().row();
@@ -240,7 +239,6 @@ void TestSelection::choiceStays()
                                                         : form.File2;
     QCOMPARE(itemList->ListIndex(), index);
     QCOMPARE(QStringList({ form.Text3->Text(), form.Text4->Text(), form.File2->Path() }), before);
-    QVERIFY(boxes.seen().empty());
 }
 
 void TestSelection::mapFragment_data()
@@ -265,34 +263,28 @@ void TestSelection::mapFragment()
     QFETCH(QString, map);
     QFETCH(QString, fragment);
 
-    GameFixture fixture;
-    prepare(fixture);
-    LauncherSession session({ "C:\\quake2" });
-    Form1& form = session.form();
-    const MessageBoxWatcher boxes;
+    QVERIFY(open({ "C:\\quake2" }));
+    Form1& form = m_session->form();
     if (!modification.isEmpty())
         clickRow(viewOf(form.List1), modification);
     const QString text3 = form.Text3->Text();
 
-    auto* mapList = session.find<QListView>(list);
+    auto* mapList = m_session->find<QListView>(list);
     QVERIFY(mapList);
     clickRow(mapList, map);
 
     QCOMPARE(form.Text4->Text(), fragment);
     QCOMPARE(form.Text3->Text(), text3);
-    QVERIFY(boxes.seen().empty());
 }
 
 // The map fragment is whatever was chosen last, from either list; a hand edit lasts until then.
 void TestSelection::latestMapChoiceWins()
 {
-    GameFixture fixture;
-    prepare(fixture);
-    LauncherSession session({ "C:\\quake2" });
-    Form1& form = session.form();
+    QVERIFY(open({ "C:\\quake2" }));
+    Form1& form = m_session->form();
     clickRow(viewOf(form.List1), "my mod");
     HandlerRuns ran(form);
-    auto* text4 = session.find<QLineEdit>("Text4");
+    auto* text4 = m_session->find<QLineEdit>("Text4");
     QVERIFY(text4);
 
     clickRow(viewOf(form.File1), "q2dm1.bsp");
@@ -329,12 +321,9 @@ void TestSelection::shortFileNames()
     QFETCH(QString, file);
     QFETCH(QString, fragment);
 
-    GameFixture fixture;
-    prepare(fixture);
-    fixture.makeFile("quake2/baseq2/maps/" + file);
-    LauncherSession session({ "C:\\quake2" });
-    Form1& form = session.form();
-    const MessageBoxWatcher boxes;
+    m_fixture->makeFile("quake2/baseq2/maps/" + file);
+    QVERIFY(open({ "C:\\quake2" }));
+    Form1& form = m_session->form();
     form.File1->setPattern("*");
     HandlerRuns ran(form);
 
@@ -342,7 +331,6 @@ void TestSelection::shortFileNames()
 
     QCOMPARE(ran.take(), QStringList { "File1_Click" });
     QCOMPARE(form.Text4->Text(), fragment);
-    QVERIFY(boxes.seen().empty());
 }
 
 void TestSelection::listMoves_data()
@@ -408,13 +396,10 @@ void TestSelection::listMoves()
     QFETCH(QStringList, runs);
     QFETCH(int, index);
 
-    GameFixture fixture;
-    prepare(fixture);
-    LauncherSession session({ "C:\\quake2" });
-    Form1& form = session.form();
-    const MessageBoxWatcher boxes;
+    QVERIFY(open({ "C:\\quake2" }));
+    Form1& form = m_session->form();
     clickRow(viewOf(form.List1), "ctf");
-    QListView* moved = session.find<QListView>(list);
+    QListView* moved = m_session->find<QListView>(list);
     QVERIFY(moved);
     if (!first.isEmpty())
         clickRow(moved, first);
@@ -444,7 +429,6 @@ void TestSelection::listMoves()
     QCOMPARE(moved->currentIndex().row(), index);
     QCOMPARE(moved->selectionModel()->selectedIndexes().size(), 1);
     QCOMPARE(moved->selectionModel()->selectedIndexes().first().row(), index);
-    QVERIFY(boxes.seen().empty());
 }
 
 QTEST_MAIN(TestSelection)

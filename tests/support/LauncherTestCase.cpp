@@ -2,13 +2,22 @@
 
 #include <QTest>
 
-bool LauncherTestCase::open(const QStringList& arguments)
+bool LauncherTestCase::install()
 {
     m_fixture = std::make_unique<GameFixture>();
     if (!m_fixture->isValid())
         return false;
     m_fixture->installDrives();
     m_messages = std::make_unique<MessageBoxWatcher>();
+    return true;
+}
+
+bool LauncherTestCase::open(const QStringList& arguments, const Preparation& prepare)
+{
+    if (!m_messages && !install())
+        return false;
+    if (prepare)
+        prepare(*m_fixture);
     m_session = std::make_unique<LauncherSession>(arguments);
     return QTest::qWaitForWindowActive(m_session->window());
 }
@@ -16,7 +25,7 @@ bool LauncherTestCase::open(const QStringList& arguments)
 bool LauncherTestCase::close()
 {
     m_session.reset();
-    const bool quiet = m_messages->seen().empty();
+    const bool quiet = !m_messages || m_messages->seen().empty();
     m_messages.reset();
     m_fixture.reset();
     return quiet;

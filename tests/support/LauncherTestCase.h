@@ -5,17 +5,28 @@
 #include "support/MessageBoxWatcher.h"
 
 #include <QObject>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 
-// The start most window tests share: the fixture installation on drive C:, a watcher that answers
-// every message box, and the main window open and active. Test classes derive from it and call
-// open() from init() and close() from cleanup().
+// The start every window test shares: the fixture installation on drive C:, a watcher that answers
+// every message box, and the main window open and active. Test classes derive from it, open the
+// window from init() or from a test (with its own arguments), and call close() from cleanup().
 class LauncherTestCase : public QObject {
 protected:
+    // Lays out more of the installation, or installs a drive table of its own, before the window
+    // opens.
+    using Preparation = std::function<void(const GameFixture&)>;
+
+    // The installation and the watcher without the window: for a test of controls on a window of
+    // their own, or one that lays out its installation in init(). open() makes them when nobody
+    // did. False when the fixture could not be made.
+    bool install();
     // False when the window did not come up; callers wrap it in QVERIFY.
-    bool open(const QStringList& arguments = {});
-    // Closes the window; true when no message box appeared on the way.
+    bool open(const QStringList& arguments = {}, const Preparation& prepare = {});
+    // Closes the window, if open, and removes the installation; true when every message box that
+    // appeared on the way was taken by the test (m_messages->take()).
     bool close();
 
     std::unique_ptr<GameFixture> m_fixture;
