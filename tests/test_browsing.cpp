@@ -9,7 +9,6 @@
 
 #include "toolkit/controls/TextBox.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -395,11 +394,11 @@ void TestBrowsing::driveMoves()
         combo->showPopup();
         QAbstractItemView* popup = combo->view();
         QTRY_VERIFY(popup->isVisible());
-        // The popup ignores a lone release soon after it opens, the end of the click that opened
-        // it; a whole click in the list, press and release, as the window system delivers it, is
-        // a choice whenever it comes.
+        // Qt's popup ignores a lone release within a double click's time of its opening, the end
+        // of the click that opened it; a click made in the list, press and release, counts at
+        // once, with no time to wait.
         const QModelIndex index = combo->model()->index(combo->findText(move.section(' ', 1)), 0);
-        windowSystem::leftClicks(popup->viewport(), popup->visualRect(index).center(), { windowSystem::quickPause() });
+        windowSystem::leftClicks(popup->viewport(), popup->visualRect(index).center(), { windowSystem::slowPause() });
         QTRY_VERIFY(!popup->isVisible());
     } else {
         combo->setFocus();
