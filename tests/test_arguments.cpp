@@ -1,6 +1,5 @@
 #include "support/ButtonMoves.h"
-#include "support/GameFixture.h"
-#include "support/LauncherSession.h"
+#include "support/LauncherTestCase.h"
 
 #include "toolkit/controls/CheckBox.h"
 #include "toolkit/controls/OptionButton.h"
@@ -26,10 +25,13 @@ struct UserInput {
 };
 Q_DECLARE_METATYPE(UserInput)
 
-class ArgumentsTest : public QObject {
+class ArgumentsTest : public LauncherTestCase {
     Q_OBJECT
 
 private slots:
+    void init();
+    void cleanup();
+
     void composesTheArgumentsFromWhatTheUserDid_data();
     void composesTheArgumentsFromWhatTheUserDid();
 
@@ -83,19 +85,29 @@ void enter(LauncherSession& session, const UserInput& input)
 
 } // namespace
 
+void ArgumentsTest::init()
+{
+    QVERIFY(open({ GameFixture::gameDirectory() }));
+}
+
+void ArgumentsTest::cleanup()
+{
+    // Nothing here may ever report an error to the user.
+    QVERIFY(close());
+}
+
 void ArgumentsTest::composesTheArgumentsFromWhatTheUserDid_data()
 {
     QTest::addColumn<UserInput>("input");
     QTest::addColumn<QString>("arguments");
-    QTest::addColumn<int>("length");
 
     // The flag boxes start with 4, 8, 10, 14 and 15 set, and the window brings the dmflags
     // fragment in line with them when it loads.
     QTest::newRow("as the window starts")
-        << UserInput {} << " +set deathmatch 1 +set ctf 0 +set dmflags 50448 +set maxclients 16  " << 69;
+        << UserInput {} << " +set deathmatch 1 +set ctf 0 +set dmflags 50448 +set maxclients 16  ";
     QTest::newRow("every flag box cleared")
         << UserInput { .flagBoxClicks = { 4, 8, 10, 14, 15 } }
-        << " +set deathmatch 1 +set ctf 0 +set dmflags 0 +set maxclients 16  " << 65;
+        << " +set deathmatch 1 +set ctf 0 +set dmflags 0 +set maxclients 16  ";
 
     QTest::newRow("every option")
         << UserInput { .modification = R"(+set game "mymod" )",
@@ -108,8 +120,7 @@ void ArgumentsTest::composesTheArgumentsFromWhatTheUserDid_data()
                        .players = "16",
                        .extra = "+set timelimit 20" }
         << R"(+set game "mymod"  +set deathmatch 0 +set ctf 1 +set dmflags 34064 +map arena1 +set dedicated 1 )"
-           R"(+exec server.cfg +set maxclients 16 +set cheats 1 +set timelimit 20)"
-        << 163;
+           R"(+exec server.cfg +set maxclients 16 +set cheats 1 +set timelimit 20)";
 
     // Any value but 0 counts, and the players' text goes in as typed, not as its number.
     QTest::newRow("single player, greyed dedicated box")
@@ -118,68 +129,58 @@ void ArgumentsTest::composesTheArgumentsFromWhatTheUserDid_data()
                        .dedicated = 2,
                        .cheats = 1,
                        .players = "12abc" }
-        << " +set deathmatch 0 +set ctf 0 +set dmflags 16 +set dedicated 1 +set maxclients 12abc +set cheats 1 " << 99;
+        << " +set deathmatch 0 +set ctf 0 +set dmflags 16 +set dedicated 1 +set maxclients 12abc +set cheats 1 ";
     QTest::newRow("greyed cheats box")
-        << UserInput { .cheats = 2 } << " +set deathmatch 1 +set ctf 0 +set dmflags 50448 +set maxclients 16 +set cheats 1 "
-        << 82;
+        << UserInput { .cheats = 2 }
+        << " +set deathmatch 1 +set ctf 0 +set dmflags 50448 +set maxclients 16 +set cheats 1 ";
 
     // Only the button that is on gives its fragment.
     QTest::newRow("capture the flag, then deathmatch again")
-        << UserInput { .styleClicks = { 2, 1 } } << " +set deathmatch 1 +set ctf 0 +set dmflags 50448 +set maxclients 16  "
-        << 69;
+        << UserInput { .styleClicks = { 2, 1 } }
+        << " +set deathmatch 1 +set ctf 0 +set dmflags 50448 +set maxclients 16  ";
     QTest::newRow("single player, then capture the flag")
-        << UserInput { .styleClicks = { 0, 2 } } << " +set deathmatch 0 +set ctf 1 +set dmflags 50448 +set maxclients 16  "
-        << 69;
+        << UserInput { .styleClicks = { 0, 2 } }
+        << " +set deathmatch 0 +set ctf 1 +set dmflags 50448 +set maxclients 16  ";
 
     // The command file goes in unquoted, even when it is nothing but a blank.
     QTest::newRow("a blank as command file")
         << UserInput { .commandFile = " " }
-        << " +set deathmatch 1 +set ctf 0 +set dmflags 50448 +exec   +set maxclients 16  " << 77;
+        << " +set deathmatch 1 +set ctf 0 +set dmflags 50448 +exec   +set maxclients 16  ";
     QTest::newRow("a command file with a blank inside")
         << UserInput { .commandFile = "my server.cfg" }
-        << " +set deathmatch 1 +set ctf 0 +set dmflags 50448 +exec my server.cfg +set maxclients 16  " << 89;
+        << " +set deathmatch 1 +set ctf 0 +set dmflags 50448 +exec my server.cfg +set maxclients 16  ";
 
     // A fragment edited without its separating blank still stands apart from the next piece; one
     // that brings its own blanks keeps them and gets none added.
     QTest::newRow("map without its closing blank")
         << UserInput { .map = "+map q2dm1" }
-        << " +set deathmatch 1 +set ctf 0 +set dmflags 50448 +map q2dm1 +set maxclients 16  " << 80;
+        << " +set deathmatch 1 +set ctf 0 +set dmflags 50448 +map q2dm1 +set maxclients 16  ";
     QTest::newRow("map with a leading blank")
         << UserInput { .map = " +map q2dm1 " }
-        << " +set deathmatch 1 +set ctf 0 +set dmflags 50448 +map q2dm1 +set maxclients 16  " << 80;
+        << " +set deathmatch 1 +set ctf 0 +set dmflags 50448 +map q2dm1 +set maxclients 16  ";
     QTest::newRow("blanks and quotes kept")
         << UserInput { .modification = R"(  +set game "a b")", .extra = " +set fraglimit 5  " }
-        << R"(  +set game "a b" +set deathmatch 1 +set ctf 0 +set dmflags 50448 +set maxclients 16   +set fraglimit 5  )"
-        << 105;
+        << R"(  +set game "a b" +set deathmatch 1 +set ctf 0 +set dmflags 50448 +set maxclients 16   +set fraglimit 5  )";
 
     // A count below 1 never stays in the box: it becomes 1 as soon as it is typed, so the
     // maxclients fragment is always there.
     QTest::newRow("players typed as 0")
-        << UserInput { .players = "0" } << " +set deathmatch 1 +set ctf 0 +set dmflags 50448 +set maxclients 1  "
-        << 68;
+        << UserInput { .players = "0" } << " +set deathmatch 1 +set ctf 0 +set dmflags 50448 +set maxclients 1  ";
     QTest::newRow("players erased")
-        << UserInput { .players = "" } << " +set deathmatch 1 +set ctf 0 +set dmflags 50448 +set maxclients 1  "
-        << 68;
+        << UserInput { .players = "" } << " +set deathmatch 1 +set ctf 0 +set dmflags 50448 +set maxclients 1  ";
 }
 
 void ArgumentsTest::composesTheArgumentsFromWhatTheUserDid()
 {
     QFETCH(UserInput, input);
     QFETCH(QString, arguments);
-    QFETCH(int, length);
 
-    GameFixture fixture;
-    QVERIFY(fixture.isValid());
-    fixture.installDrives();
-    LauncherSession session({ GameFixture::gameDirectory() });
-
-    enter(session, input);
+    enter(*m_session, input);
     if (QTest::currentTestFailed())
         return;
 
-    const QString composed = session.form().GenerateFlags();
-    QCOMPARE(composed, arguments);
-    QCOMPARE(composed.size(), length);
+    // Blanks count: a comparison of strings tells one more or one less at either end.
+    QCOMPARE(m_session->form().GenerateFlags(), arguments);
 }
 
 void ArgumentsTest::oneStyleButtonOnAtATime_data()
@@ -202,22 +203,17 @@ void ArgumentsTest::oneStyleButtonOnAtATime()
     const QString pieces[] = { " +set deathmatch 0 +set ctf 0", " +set deathmatch 1 +set ctf 0",
                                " +set deathmatch 0 +set ctf 1" };
 
-    GameFixture fixture;
-    QVERIFY(fixture.isValid());
-    fixture.installDrives();
-    LauncherSession session({ GameFixture::gameDirectory() });
-
-    clickIndicator(session.window(), QStringLiteral("Option1_%1").arg(before));
-    clickIndicator(session.window(), QStringLiteral("Option1_%1").arg(clicked));
+    clickIndicator(m_session->window(), QStringLiteral("Option1_%1").arg(before));
+    clickIndicator(m_session->window(), QStringLiteral("Option1_%1").arg(clicked));
     if (QTest::currentTestFailed())
         return;
 
     for (int index = 0; index < 3; ++index) {
-        auto* button = session.find<QRadioButton>(QStringLiteral("Option1_%1").arg(index));
+        auto* button = m_session->find<QRadioButton>(QStringLiteral("Option1_%1").arg(index));
         QCOMPARE(button->isChecked(), index == clicked);
-        QCOMPARE(session.form().Option1[index]->Value(), index == clicked);
+        QCOMPARE(m_session->form().Option1[index]->Value(), index == clicked);
     }
-    QCOMPARE(session.form().GenerateFlags(), pieces[clicked] + " +set dmflags 50448 +set maxclients 16  ");
+    QCOMPARE(m_session->form().GenerateFlags(), pieces[clicked] + " +set dmflags 50448 +set maxclients 16  ");
 }
 
 // States a user cannot reach, set on the widgets behind the program's back: the style buttons
@@ -247,22 +243,17 @@ void ArgumentsTest::composesStatesTheWindowNeverShows()
     QFETCH(QString, players);
     QFETCH(QString, arguments);
 
-    GameFixture fixture;
-    QVERIFY(fixture.isValid());
-    fixture.installDrives();
-    LauncherSession session({ GameFixture::gameDirectory() });
-
     for (int index = 0; index < styles.size(); ++index) {
-        auto* button = session.find<QRadioButton>(QStringLiteral("Option1_%1").arg(index));
+        auto* button = m_session->find<QRadioButton>(QStringLiteral("Option1_%1").arg(index));
         QVERIFY(button);
         button->setAutoExclusive(false);
         button->setChecked(styles[index]);
     }
-    auto* playersBox = session.find<QLineEdit>("Text6");
+    auto* playersBox = m_session->find<QLineEdit>("Text6");
     QVERIFY(playersBox);
     playersBox->setText(players);
 
-    QCOMPARE(session.form().GenerateFlags(), arguments);
+    QCOMPARE(m_session->form().GenerateFlags(), arguments);
 }
 
 QTEST_MAIN(ArgumentsTest)

@@ -3,14 +3,12 @@
 // drive or directory cannot be read.
 #include "support/BrowsingMoves.h"
 
-#include "support/GameFixture.h"
-#include "support/LauncherSession.h"
-#include "support/MessageBoxWatcher.h"
+#include "support/LauncherTestCase.h"
 #include "support/PermissionBitsApply.h"
+#include "support/WindowSystemClicks.h"
 
 #include "toolkit/controls/TextBox.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -52,10 +50,13 @@ QStringList listsOf(Form1& form)
 
 } // namespace
 
-class BrowsingTest : public QObject {
+class BrowsingTest : public LauncherTestCase {
     Q_OBJECT
 
 private slots:
+    void init();
+    void cleanup();
+
     void lastPathPart_data();
     void lastPathPart();
 
@@ -76,6 +77,18 @@ private slots:
     void unreadableDirectory_data();
     void unreadableDirectory();
 };
+
+// Each test opens the window itself, at the directory it starts from.
+void BrowsingTest::init()
+{
+    QVERIFY(install());
+    prepare(*m_fixture);
+}
+
+void BrowsingTest::cleanup()
+{
+    QVERIFY(close());
+}
 
 void BrowsingTest::lastPathPart_data()
 {
@@ -143,16 +156,12 @@ void BrowsingTest::changeOfDirectory()
         file2Items = previousMapItems;
     }
 
-    GameFixture fixture;
-    QVERIFY(fixture.isValid());
-    prepare(fixture);
-    LauncherSession session;
-    Form1& form = session.form();
+    QVERIFY(open());
+    Form1& form = m_session->form();
     form.File1->setPath(previousMaps);
     form.File2->setPath(previousMaps);
     form.Text3->setText("+set game \"ctf\" ");
     form.Text4->setText("+map q2ctf1 ");
-    const MessageBoxWatcher boxes;
 
     form.Dir1->setPath(directory);
 
@@ -169,17 +178,14 @@ void BrowsingTest::changeOfDirectory()
     QTRY_COMPARE(shownItems(viewOf(form.List1)), modifications);
     QCOMPARE(shownItems(viewOf(form.File1)), file1Items);
     QCOMPARE(shownItems(viewOf(form.File2)), file2Items);
-    QVERIFY(boxes.seen().empty());
 }
 
 // The directory list shows the way down from the root, open and indented step by step, the
 // directory itself as the current row, then its subdirectories, closed, one step further in.
 void BrowsingTest::directoryRows()
 {
-    GameFixture fixture;
-    prepare(fixture);
-    LauncherSession session({ "C:\\quake2\\ctf" });
-    QListView* view = viewOf(session.form().Dir1);
+    QVERIFY(open({ "C:\\quake2\\ctf" }));
+    QListView* view = viewOf(m_session->form().Dir1);
     const QAbstractItemModel* rows = view->model();
 
     QStringList texts;
@@ -229,15 +235,12 @@ void BrowsingTest::directoryMoves()
     QFETCH(QString, path);
     QFETCH(QStringList, runs);
 
-    GameFixture fixture;
-    prepare(fixture);
-    LauncherSession session({ start });
-    Form1& form = session.form();
+    QVERIFY(open({ start }));
+    Form1& form = m_session->form();
     QCOMPARE(form.Dir1->Path(), start);
     if (form.List1->ListCount() > 0)
         clickRow(viewOf(form.List1), form.List1->List(0));
     HandlerRuns ran(form);
-    const MessageBoxWatcher boxes;
     QListView* view = viewOf(form.Dir1);
 
     if (how == "Enter") {
@@ -255,7 +258,6 @@ void BrowsingTest::directoryMoves()
     QCOMPARE(ran.take(), runs);
     QCOMPARE(form.Dir1->Path(), path);
     QCOMPARE(shownItems(viewOf(form.List1)).size(), form.Dir1->ListCount());
-    QVERIFY(boxes.seen().empty());
 }
 
 void BrowsingTest::directoryKeepsItsRow_data()
@@ -275,14 +277,11 @@ void BrowsingTest::directoryKeepsItsRow()
 {
     QFETCH(QString, move);
 
-    GameFixture fixture;
-    prepare(fixture);
-    LauncherSession session({ "C:\\quake2\\ctf" });
-    Form1& form = session.form();
+    QVERIFY(open({ "C:\\quake2\\ctf" }));
+    Form1& form = m_session->form();
     QListView* view = viewOf(form.Dir1);
     clickRow(view, "maps");
     HandlerRuns ran(form);
-    const MessageBoxWatcher boxes;
     const QPoint emptyPart = emptyPartOf(view);
     QVERIFY(emptyPart.x() >= 0);
 
@@ -300,7 +299,6 @@ void BrowsingTest::directoryKeepsItsRow()
     QTest::keyClick(view, Qt::Key_Return);
     QCOMPARE(ran.take(), QStringList { "Dir1_Change" });
     QCOMPARE(form.Dir1->Path(), QString("C:\\quake2\\ctf\\maps"));
-    QVERIFY(boxes.seen().empty());
 }
 
 void BrowsingTest::directoryLetters_data()
@@ -330,15 +328,12 @@ void BrowsingTest::directoryLetters()
     QFETCH(QString, row);
     QFETCH(QString, path);
 
-    GameFixture fixture;
-    prepare(fixture);
-    fixture.makeDirectory("quake2/ blank first");
-    fixture.makeDirectory("quake2/Bravo");
-    fixture.makeDirectory(QString::fromUtf8("quake2/\u00c9lan"));
-    LauncherSession session({ "C:\\quake2" });
-    Form1& form = session.form();
+    m_fixture->makeDirectory("quake2/ blank first");
+    m_fixture->makeDirectory("quake2/Bravo");
+    m_fixture->makeDirectory(QString::fromUtf8("quake2/\u00c9lan"));
+    QVERIFY(open({ "C:\\quake2" }));
+    Form1& form = m_session->form();
     HandlerRuns ran(form);
-    const MessageBoxWatcher boxes;
     QListView* view = viewOf(form.Dir1);
     QCOMPARE(view->currentIndex().data().toString(), QString("  quake2"));
 
@@ -358,7 +353,6 @@ void BrowsingTest::directoryLetters()
 
     QCOMPARE(form.Dir1->Path(), path);
     QCOMPARE(ran.take(), path == "C:\\quake2" ? QStringList() : QStringList { "Dir1_Change" });
-    QVERIFY(boxes.seen().empty());
 }
 
 void BrowsingTest::driveMoves_data()
@@ -387,26 +381,24 @@ void BrowsingTest::driveMoves()
     QFETCH(QStringList, modifications);
     QFETCH(QStringList, runs);
 
-    GameFixture fixture;
-    prepare(fixture);
-    LauncherSession session;
-    Form1& form = session.form();
+    QVERIFY(open());
+    Form1& form = m_session->form();
     // The start leaves the directory list where it stood: no refill yet.
     form.Dir1->setPath("C:\\quake2");
     form.Dir1->setPath("C:\\");
     HandlerRuns ran(form);
-    const MessageBoxWatcher boxes;
-    auto* combo = session.find<QComboBox>("Drive1");
+    auto* combo = m_session->find<QComboBox>("Drive1");
     QVERIFY(combo);
 
     if (move.startsWith("popup")) {
         combo->showPopup();
         QAbstractItemView* popup = combo->view();
         QTRY_VERIFY(popup->isVisible());
-        // The popup ignores a release that comes within a double click's time of its opening.
-        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        // Qt's popup ignores a lone release within a double click's time of its opening, the end
+        // of the click that opened it; a click made in the list, press and release, counts at
+        // once, with no time to wait.
         const QModelIndex index = combo->model()->index(combo->findText(move.section(' ', 1)), 0);
-        QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(index).center());
+        windowSystem::leftClicks(popup->viewport(), popup->visualRect(index).center(), { windowSystem::slowPause() });
         QTRY_VERIFY(!popup->isVisible());
     } else {
         combo->setFocus();
@@ -417,20 +409,16 @@ void BrowsingTest::driveMoves()
     QCOMPARE(form.Drive1->Drive(), drive);
     QCOMPARE(form.Dir1->Path(), path);
     QCOMPARE(programItems(*form.List1), modifications);
-    QVERIFY(boxes.seen().empty());
 }
 
 // A drive that is not ready can be chosen, but the directory list cannot follow: the user sees
 // the uncaught error, and the lists stay as they stood. The next choice works again.
 void BrowsingTest::driveNotReady()
 {
-    GameFixture fixture;
-    prepare(fixture);
-    LauncherSession session({ "C:\\quake2" });
-    Form1& form = session.form();
+    QVERIFY(open({ "C:\\quake2" }));
+    Form1& form = m_session->form();
     HandlerRuns ran(form);
-    const MessageBoxWatcher boxes;
-    auto* combo = session.find<QComboBox>("Drive1");
+    auto* combo = m_session->find<QComboBox>("Drive1");
     QVERIFY(combo);
     const QStringList before = listsOf(form);
 
@@ -438,9 +426,10 @@ void BrowsingTest::driveNotReady()
     QTest::keyClick(combo, Qt::Key_End);
 
     QCOMPARE(ran.take(), QStringList { "Drive1_Change" });
-    QCOMPARE(boxes.seen().size(), size_t(1));
-    QCOMPARE(boxes.seen().front().title, QString("Tovrin"));
-    QCOMPARE(boxes.seen().front().text, QString("Run-time error '68': Device unavailable: F:"));
+    const std::vector<MessageBoxWatcher::Seen> boxes = m_messages->take();
+    QCOMPARE(boxes.size(), size_t(1));
+    QCOMPARE(boxes.front().title, QString("Tovrin"));
+    QCOMPARE(boxes.front().text, QString("Run-time error '68': Device unavailable: F:"));
     QCOMPARE(form.Drive1->Drive(), QString("F:"));
     QCOMPARE(listsOf(form), before);
 
@@ -450,7 +439,7 @@ void BrowsingTest::driveNotReady()
     QCOMPARE(form.Drive1->Drive(), QString("C:"));
     // A drive's current directory, which browsing does not move.
     QCOMPARE(form.Dir1->Path(), QString("C:\\"));
-    QCOMPARE(boxes.seen().size(), size_t(1));
+    QVERIFY(m_messages->seen().empty());
 }
 
 void BrowsingTest::unreadableDirectory_data()
@@ -468,19 +457,16 @@ void BrowsingTest::unreadableDirectory()
     QFETCH(bool, removed);
     QFETCH(QString, report);
 
-    GameFixture fixture;
-    prepare(fixture);
-    LauncherSession session({ "C:\\quake2" });
-    Form1& form = session.form();
+    QVERIFY(open({ "C:\\quake2" }));
+    Form1& form = m_session->form();
     clickRow(viewOf(form.List1), "ctf");
     clickRow(viewOf(form.File1), "q2dm1.bsp");
     HandlerRuns ran(form);
-    const MessageBoxWatcher boxes;
     const QStringList before = listsOf(form);
     const QString text3 = form.Text3->Text();
     const QString text4 = form.Text4->Text();
 
-    const QString hostPath = fixture.gameHostPath() + "/nomaps";
+    const QString hostPath = m_fixture->gameHostPath() + "/nomaps";
     std::optional<PermissionBitsApply> permissionBits;
     if (removed) {
         QVERIFY(QDir(hostPath).removeRecursively());
@@ -496,9 +482,10 @@ void BrowsingTest::unreadableDirectory()
     permissionBits.reset();
     QFile::setPermissions(hostPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(ran.take(), QStringList());
-    QCOMPARE(boxes.seen().size(), size_t(1));
-    QCOMPARE(boxes.seen().front().title, QString("Tovrin"));
-    QCOMPARE(boxes.seen().front().text, report);
+    const std::vector<MessageBoxWatcher::Seen> boxes = m_messages->take();
+    QCOMPARE(boxes.size(), size_t(1));
+    QCOMPARE(boxes.front().title, QString("Tovrin"));
+    QCOMPARE(boxes.front().text, report);
     QCOMPARE(listsOf(form), before);
     QCOMPARE(form.List1->ListIndex(), 1);
     QCOMPARE(form.Text3->Text(), text3);

@@ -1,7 +1,7 @@
 // The event rules of the controls: a change event runs inside the assignment that changes a
 // value and never for an unchanged one; a list's click comes from the user only; an error in a
 // handler belongs to whoever caused the event.
-#include "support/MessageBoxWatcher.h"
+#include "support/InstallationTestCase.h"
 #include "support/WindowSystemClicks.h"
 
 #include "toolkit/filesystem/Drives.h"
@@ -17,20 +17,19 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QListView>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace toolkit;
 
-class EventsTest : public QObject {
+class EventsTest : public InstallationTestCase {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
+    void init();
+    void cleanup();
 
     void textChangeRunsInsideTheAssignment();
     void textChangeOnlyForNewText();
@@ -48,27 +47,29 @@ private slots:
     void userActionErrorIsReportedAndTheProgramGoesOn();
 
 private:
-    QTemporaryDir m_root;
-    QString m_savedDirectory;
+    // The controls stand alone on a window of their own, not the program's.
     QWidget m_window;
 };
 
 void EventsTest::initTestCase()
 {
-    m_savedDirectory = QDir::currentPath();
-    QVERIFY(QDir(m_root.path()).mkpath("Games/Quake2"));
-    QVERIFY(QDir(m_root.path()).mkpath("d"));
-    QDir::setCurrent(m_root.path());
-    Drives::install({ { QChar('C'), m_root.path() }, { QChar('D'), m_root.path() + "/d" } });
     m_window.resize(400, 300);
     m_window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m_window));
 }
 
-void EventsTest::cleanupTestCase()
+// The installation, with C:\Games\Quake2 beside the game and a drive D: of its own.
+void EventsTest::init()
 {
-    Drives::install(Drives::hostTable());
-    QDir::setCurrent(m_savedDirectory);
+    QVERIFY(install());
+    m_fixture->makeDirectory("Games/Quake2");
+    m_fixture->makeDirectory("d");
+    m_fixture->installDrives({ { QChar('D'), m_fixture->root() + "/d" } });
+}
+
+void EventsTest::cleanup()
+{
+    QVERIFY(uninstall());
 }
 
 void EventsTest::textChangeRunsInsideTheAssignment()
@@ -326,13 +327,13 @@ void EventsTest::handlerErrorFailsTheAssignment()
 
 void EventsTest::userActionErrorIsReportedAndTheProgramGoesOn()
 {
-    MessageBoxWatcher watcher;
     runUserAction([] { throw errors::deviceUnavailable("D:"); });
-    QCOMPARE(watcher.seen().size(), size_t(1));
-    QCOMPARE(watcher.seen()[0].title, QString("Tovrin"));
-    QCOMPARE(watcher.seen()[0].text, QString("Run-time error '68': Device unavailable: D:"));
-    QVERIFY(!watcher.seen()[0].hasIcon);
-    QCOMPARE(watcher.seen()[0].buttonCount, 1);
+    const std::vector<MessageBoxWatcher::Seen> boxes = m_messages->take();
+    QCOMPARE(boxes.size(), size_t(1));
+    QCOMPARE(boxes[0].title, QString("Tovrin"));
+    QCOMPARE(boxes[0].text, QString("Run-time error '68': Device unavailable: D:"));
+    QVERIFY(!boxes[0].hasIcon);
+    QCOMPARE(boxes[0].buttonCount, 1);
 }
 
 QTEST_MAIN(EventsTest)

@@ -9,6 +9,7 @@
 #include "toolkit/controls/DirListBox.h"
 #include "toolkit/controls/Image.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -119,7 +120,9 @@ void setQuitBox(LauncherSession& session, int value)
 // Alt+Q opens "&Quake2" and R chooses "&Run", as on the keyboard.
 void runFromMenu(LauncherSession& session)
 {
-    QVERIFY(QTest::qWaitForWindowActive(session.window()));
+    // A menu closed before leaves a hidden menu as the active window under the offscreen platform.
+    session.window()->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), session.window());
     QTest::keyClick(session.window(), Qt::Key_Q, Qt::AltModifier);
     auto* menu = session.find<QMenu>("mnu_q2");
     QVERIFY(menu);

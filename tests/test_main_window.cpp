@@ -1,14 +1,12 @@
 // The main window as a user meets it: its frame, captions, start values, focus order and menus.
 #include "support/ButtonMoves.h"
-#include "support/GameFixture.h"
-#include "support/LauncherSession.h"
+#include "support/LauncherTestCase.h"
 
 #include "credits/Form2.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +16,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public LauncherTestCase {
     Q_OBJECT
 
 private slots:
@@ -40,24 +38,16 @@ private slots:
     void menus();
     void accessKeys_data();
     void accessKeys();
-
-private:
-    std::unique_ptr<GameFixture> m_fixture;
-    std::unique_ptr<LauncherSession> m_session;
 };
 
 void MainWindowTest::init()
 {
-    m_fixture = std::make_unique<GameFixture>();
-    m_fixture->installDrives();
-    m_session = std::make_unique<LauncherSession>(QStringList { GameFixture::gameDirectory() });
-    QVERIFY(QTest::qWaitForWindowActive(m_session->window()));
+    QVERIFY(open({ GameFixture::gameDirectory() }));
 }
 
 void MainWindowTest::cleanup()
 {
-    m_session.reset();
-    m_fixture.reset();
+    QVERIFY(close());
 }
 
 void MainWindowTest::windowFrame()
@@ -331,13 +321,15 @@ void MainWindowTest::accessKeys()
     QCOMPARE(chosen, 1);
     QTRY_VERIFY(!QApplication::activePopupWidget());
 
-    // The entry did its work: the game started (let it finish before the fixture goes), the
-    // credits opened, or the program ended; and nothing else.
+    // The entry did its work: the game started, the credits opened, or the program ended; and
+    // nothing else. A game runs on its own and writes later, but it is under way once the entry's
+    // handler returns: when none runs any more, every game the entry started has been counted.
     Form1& form = m_session->form();
-    if (entryName == "mnu_q2_run")
+    const bool runs = entryName == "mnu_q2_run";
+    if (runs)
         QVERIFY(!m_fixture->waitForRecord().isEmpty());
-    else
-        QVERIFY(!QFile::exists(m_fixture->recordFile()));
+    QVERIFY(m_fixture->waitUntilNoGameRuns());
+    QCOMPARE(m_fixture->starts(), runs ? 1 : 0);
     QCOMPARE(form.Form2 && form.Form2->window()->isVisible(), entryName == "mnu_tovrin_author");
     QCOMPARE(m_session->programEnds().size(), size_t(entryName == "mnu_tovrin_quit" ? 1 : 0));
 }

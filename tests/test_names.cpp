@@ -1,6 +1,7 @@
 // Names as people give them: capitals, blanks inside and at either end, dots, letters beyond ASCII.
 // The lists show them as the disk holds them, in the directory list's order, and a choice carries
 // the name into its fragment of the game's command line letter for letter.
+#include "support/BrowsingMoves.h"
 #include "support/LauncherTestCase.h"
 
 #include "toolkit/controls/DirListBox.h"
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
+
+using namespace browsing;
 
 namespace {
 
@@ -29,27 +32,6 @@ const QStringList files {
 };
 const QStringList directoriesWithoutMaps { "Quake 2/alpha", "Quake 2/Beta", "Quake 2/gamma" };
 
-QListView* viewOf(const toolkit::Control* control) { return static_cast<QListView*>(control->widget()); }
-
-// The rows of a list exactly as it shows them, blanks included.
-QStringList shownRows(const QAbstractItemView* view)
-{
-    QStringList rows;
-    for (int row = 0; row < view->model()->rowCount(); ++row)
-        rows.append(view->model()->index(row, 0).data().toString());
-    return rows;
-}
-
-// A left click in the middle of the row that shows exactly `text`.
-void clickRow(QAbstractItemView* view, const QString& text)
-{
-    const int row = static_cast<int>(shownRows(view).indexOf(text));
-    QVERIFY2(row >= 0, qPrintable(QStringLiteral("no row \"%1\" in %2").arg(text, view->objectName())));
-    const QModelIndex index = view->model()->index(row, 0);
-    view->scrollTo(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-}
-
 } // namespace
 
 class NamesTest : public LauncherTestCase {
@@ -66,16 +48,12 @@ private slots:
 
 void NamesTest::init()
 {
-    m_fixture = std::make_unique<GameFixture>();
-    QVERIFY(m_fixture->isValid());
+    QVERIFY(install());
     for (const QString& file : files)
         m_fixture->makeFile(file);
     for (const QString& directory : directoriesWithoutMaps)
         m_fixture->makeDirectory(directory);
-    m_fixture->installDrives();
-    m_messages = std::make_unique<MessageBoxWatcher>();
-    m_session = std::make_unique<LauncherSession>(QStringList { gameDirectory });
-    QVERIFY(QTest::qWaitForWindowActive(m_session->window()));
+    QVERIFY(open({ gameDirectory }));
     QCOMPARE(m_session->form().Dir1->Path(), gameDirectory);
 }
 

@@ -2,9 +2,7 @@
 // writes, the maps that a modification brings, and which handler each of a user's moves runs.
 #include "support/BrowsingMoves.h"
 
-#include "support/GameFixture.h"
-#include "support/LauncherSession.h"
-#include "support/MessageBoxWatcher.h"
+#include "support/LauncherTestCase.h"
 #include "support/WindowSystemClicks.h"
 
 #include "toolkit/controls/TextBox.h"
@@ -42,7 +40,6 @@ void prepare(const GameFixture& fixture)
 {
     fixture.makeFile("quake2/say \"hi\"/maps/\"quoted\" v2.BSP");
     fixture.makeDirectory("quake2/v1.2 beta");
-    fixture.installDrives();
 }
 
 // Installations beside the fixture's "C:\quake2" whose lists hold one row or none, named with
@@ -135,10 +132,13 @@ QString chosenRow(const QAbstractItemView* view)
 
 } // namespace
 
-class SelectionTest : public QObject {
+class SelectionTest : public LauncherTestCase {
     Q_OBJECT
 
 private slots:
+    void init();
+    void cleanup();
+
     void gameFragment_data();
     void gameFragment();
     void handlerWithNothingChosen_data();
@@ -161,6 +161,17 @@ private slots:
     void emptyListShowsTheFocus_data();
     void emptyListShowsTheFocus();
 };
+
+void SelectionTest::init()
+{
+    QVERIFY(install());
+    prepare(*m_fixture);
+}
+
+void SelectionTest::cleanup()
+{
+    QVERIFY(close());
+}
 
 void SelectionTest::gameFragment_data()
 {
@@ -191,12 +202,8 @@ void SelectionTest::gameFragment()
         maps = ctfMaps;
     }
 
-    GameFixture fixture;
-    QVERIFY(fixture.isValid());
-    prepare(fixture);
-    LauncherSession session({ "C:\\quake2" });
-    Form1& form = session.form();
-    const MessageBoxWatcher boxes;
+    QVERIFY(open({ "C:\\quake2" }));
+    Form1& form = m_session->form();
     clickRow(viewOf(form.List1), "ctf");
     const QString text4 = form.Text4->Text();
 
@@ -208,7 +215,6 @@ void SelectionTest::gameFragment()
     QCOMPARE(form.File2->ListIndex(), -1);
     QCOMPARE(form.Text4->Text(), text4);
     QTRY_COMPARE(shownItems(viewOf(form.File2)), maps);
-    QVERIFY(boxes.seen().empty());
 }
 
 void SelectionTest::handlerWithNothingChosen_data()
@@ -230,13 +236,10 @@ void SelectionTest::handlerWithNothingChosen()
     QFETCH(QString, mapsPath);
     QFETCH(QStringList, maps);
 
-    GameFixture fixture;
-    prepare(fixture);
     if (gameHasMaps)
-        fixture.makeFile("quake2/maps/dm.bsp");
-    LauncherSession session({ "C:\\quake2" });
-    Form1& form = session.form();
-    const MessageBoxWatcher boxes;
+        m_fixture->makeFile("quake2/maps/dm.bsp");
+    QVERIFY(open({ "C:\\quake2" }));
+    Form1& form = m_session->form();
     form.Text3->setText("+set game \"ctf\" ");
     form.File2->setPath("C:\\quake2\\ctf\\maps");
     QCOMPARE(form.List1->ListIndex(), -1);
@@ -246,7 +249,6 @@ void SelectionTest::handlerWithNothingChosen()
     QCOMPARE(form.Text3->Text(), QString());
     QCOMPARE(form.File2->Path(), mapsPath);
     QCOMPARE(programItems(*form.File2), maps);
-    QVERIFY(boxes.seen().empty());
 }
 
 void SelectionTest::choiceStays_data()
@@ -288,13 +290,10 @@ void SelectionTest::choiceStays()
     QFETCH(QString, other);
     QFETCH(Move, move);
 
-    GameFixture fixture;
-    prepare(fixture);
-    LauncherSession session({ "C:\\quake2" });
-    Form1& form = session.form();
-    const MessageBoxWatcher boxes;
+    QVERIFY(open({ "C:\\quake2" }));
+    Form1& form = m_session->form();
     clickRow(viewOf(form.List1), "ctf");
-    QListView* view = session.find<QListView>(list);
+    QListView* view = m_session->find<QListView>(list);
     QVERIFY(view);
     clickRow(view, chosen);
     const int index = view->currentIndex().row();
@@ -336,7 +335,6 @@ void SelectionTest::choiceStays()
                                                         : form.File2;
     QCOMPARE(itemList->ListIndex(), index);
     QCOMPARE(QStringList({ form.Text3->Text(), form.Text4->Text(), form.File2->Path() }), before);
-    QVERIFY(boxes.seen().empty());
 }
 
 void SelectionTest::mapFragment_data()
@@ -361,34 +359,28 @@ void SelectionTest::mapFragment()
     QFETCH(QString, map);
     QFETCH(QString, fragment);
 
-    GameFixture fixture;
-    prepare(fixture);
-    LauncherSession session({ "C:\\quake2" });
-    Form1& form = session.form();
-    const MessageBoxWatcher boxes;
+    QVERIFY(open({ "C:\\quake2" }));
+    Form1& form = m_session->form();
     if (!modification.isEmpty())
         clickRow(viewOf(form.List1), modification);
     const QString text3 = form.Text3->Text();
 
-    auto* mapList = session.find<QListView>(list);
+    auto* mapList = m_session->find<QListView>(list);
     QVERIFY(mapList);
     clickRow(mapList, map);
 
     QCOMPARE(form.Text4->Text(), fragment);
     QCOMPARE(form.Text3->Text(), text3);
-    QVERIFY(boxes.seen().empty());
 }
 
 // The map fragment is whatever was chosen last, from either list; a hand edit lasts until then.
 void SelectionTest::latestMapChoiceWins()
 {
-    GameFixture fixture;
-    prepare(fixture);
-    LauncherSession session({ "C:\\quake2" });
-    Form1& form = session.form();
+    QVERIFY(open({ "C:\\quake2" }));
+    Form1& form = m_session->form();
     clickRow(viewOf(form.List1), "my mod");
     HandlerRuns ran(form);
-    auto* text4 = session.find<QLineEdit>("Text4");
+    auto* text4 = m_session->find<QLineEdit>("Text4");
     QVERIFY(text4);
 
     clickRow(viewOf(form.File1), "q2dm1.bsp");
@@ -425,12 +417,9 @@ void SelectionTest::shortFileNames()
     QFETCH(QString, file);
     QFETCH(QString, fragment);
 
-    GameFixture fixture;
-    prepare(fixture);
-    fixture.makeFile("quake2/baseq2/maps/" + file);
-    LauncherSession session({ "C:\\quake2" });
-    Form1& form = session.form();
-    const MessageBoxWatcher boxes;
+    m_fixture->makeFile("quake2/baseq2/maps/" + file);
+    QVERIFY(open({ "C:\\quake2" }));
+    Form1& form = m_session->form();
     form.File1->setPattern("*");
     HandlerRuns ran(form);
 
@@ -438,7 +427,6 @@ void SelectionTest::shortFileNames()
 
     QCOMPARE(ran.take(), QStringList { "File1_Click" });
     QCOMPARE(form.Text4->Text(), fragment);
-    QVERIFY(boxes.seen().empty());
 }
 
 void SelectionTest::listMoves_data()
@@ -504,13 +492,10 @@ void SelectionTest::listMoves()
     QFETCH(QStringList, runs);
     QFETCH(int, index);
 
-    GameFixture fixture;
-    prepare(fixture);
-    LauncherSession session({ "C:\\quake2" });
-    Form1& form = session.form();
-    const MessageBoxWatcher boxes;
+    QVERIFY(open({ "C:\\quake2" }));
+    Form1& form = m_session->form();
     clickRow(viewOf(form.List1), "ctf");
-    QListView* moved = session.find<QListView>(list);
+    QListView* moved = m_session->find<QListView>(list);
     QVERIFY(moved);
     if (!first.isEmpty())
         clickRow(moved, first);
@@ -540,7 +525,6 @@ void SelectionTest::listMoves()
     QCOMPARE(moved->currentIndex().row(), index);
     QCOMPARE(moved->selectionModel()->selectedIndexes().size(), 1);
     QCOMPARE(moved->selectionModel()->selectedIndexes().first().row(), index);
-    QVERIFY(boxes.seen().empty());
 }
 
 void SelectionTest::firstKeyChoosesARow_data()
@@ -633,13 +617,10 @@ void SelectionTest::firstKeyChoosesARow()
     QFETCH(QString, fragment);
     QFETCH(int, clicks);
 
-    GameFixture fixture;
-    QVERIFY(fixture.isValid());
-    prepareForKeys(fixture);
-    LauncherSession session({ game });
-    QVERIFY(QTest::qWaitForWindowActive(session.window()));
+    prepareForKeys(*m_fixture);
+    QVERIFY(open({ game }));
+    LauncherSession& session = *m_session;
     Form1& form = session.form();
-    const MessageBoxWatcher boxes;
     if (!modification.isEmpty())
         clickRow(viewOf(form.List1), modification.trimmed());
     const toolkit::ItemList* itemList = list == "List1" ? static_cast<toolkit::ItemList*>(form.List1)
@@ -659,18 +640,15 @@ void SelectionTest::firstKeyChoosesARow()
     QCOMPARE(view->currentIndex().data().toString(), chosen);
     QCOMPARE(itemList->List(itemList->ListIndex()), chosen);
     QCOMPARE(list == "List1" ? form.Text3->Text() : form.Text4->Text(), fragment);
-    QVERIFY(boxes.seen().empty());
 }
 
 // Page Down from above the first row goes one page down: to the last row that the list shows
 // whole, as a classic list box does, not a row beyond it.
 void SelectionTest::firstPageDownChoosesTheLastRowShownWhole()
 {
-    GameFixture fixture;
-    QVERIFY(fixture.isValid());
-    prepareForKeys(fixture);
-    LauncherSession session({ GameFixture::gameDirectory() });
-    QVERIFY(QTest::qWaitForWindowActive(session.window()));
+    prepareForKeys(*m_fixture);
+    QVERIFY(open({ GameFixture::gameDirectory() }));
+    LauncherSession& session = *m_session;
     Form1& form = session.form();
     clickRow(viewOf(form.List1), QString::fromUtf8("Ünï Maps"));
     QListView* view = viewOf(form.File2);
@@ -707,13 +685,11 @@ void SelectionTest::emptyListShowsTheFocus()
     QFETCH(QString, list);
     QFETCH(QString, modification);
 
-    GameFixture fixture;
-    QVERIFY(fixture.isValid());
-    prepareForKeys(fixture);
+    prepareForKeys(*m_fixture);
     QRect markOnRows;
     {
-        LauncherSession session({ GameFixture::gameDirectory() });
-        QVERIFY(QTest::qWaitForWindowActive(session.window()));
+        QVERIFY(open({ GameFixture::gameDirectory() }));
+        LauncherSession& session = *m_session;
         if (!modification.isEmpty())
             clickRow(viewOf(session.form().List1), modification);
         auto* view = session.find<QListView>(list);
@@ -723,8 +699,8 @@ void SelectionTest::emptyListShowsTheFocus()
         QVERIFY(!markOnRows.isEmpty());
     }
 
-    LauncherSession session({ emptyGame });
-    QVERIFY(QTest::qWaitForWindowActive(session.window()));
+    QVERIFY(open({ emptyGame }));
+    LauncherSession& session = *m_session;
     auto* view = session.find<QListView>(list);
     QVERIFY(view);
     QCOMPARE(view->model()->rowCount(), 0);

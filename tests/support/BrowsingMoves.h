@@ -29,21 +29,39 @@ inline QStringList programItems(const toolkit::ItemList& list)
     return items;
 }
 
+// What a list shows, row by row, exactly: blanks of a name and the directory list's indentation
+// included.
+inline QStringList shownRows(const QAbstractItemView* view)
+{
+    QStringList rows;
+    const QAbstractItemModel* model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows.append(model->index(row, 0).data().toString());
+    return rows;
+}
+
 // What a list shows, row by row, without the directory list's indentation.
 inline QStringList shownItems(const QAbstractItemView* view)
 {
-    QStringList items;
-    const QAbstractItemModel* model = view->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        items.append(model->index(row, 0).data().toString().trimmed());
+    QStringList items = shownRows(view);
+    for (QString& item : items)
+        item = item.trimmed();
     return items;
 }
 
-// The index of the row that shows `text` (indentation aside); invalid when there is none.
+// The index of the row that shows exactly `text`, or else `text` after its indentation; invalid
+// when there is none. A name's own blanks thus count.
 inline QModelIndex rowShowing(const QAbstractItemView* view, const QString& text)
 {
-    const int row = static_cast<int>(shownItems(view).indexOf(text));
+    int row = static_cast<int>(shownRows(view).indexOf(text));
+    if (row < 0)
+        row = static_cast<int>(shownItems(view).indexOf(text));
     return row < 0 ? QModelIndex() : view->model()->index(row, 0);
+}
+
+inline QByteArray missingRow(const QAbstractItemView* view, const QString& text)
+{
+    return QStringLiteral("no row \"%1\" in %2").arg(text, view->objectName()).toUtf8();
 }
 
 // Where a person would click to reach a row: scrolled into view, in its middle.
@@ -57,7 +75,7 @@ inline void clickRow(QAbstractItemView* view, const QString& text, Qt::KeyboardM
                      Qt::MouseButton button = Qt::LeftButton)
 {
     const QModelIndex index = rowShowing(view, text);
-    QVERIFY2(index.isValid(), qPrintable(text));
+    QVERIFY2(index.isValid(), missingRow(view, text).constData());
     QTest::mouseClick(view->viewport(), button, modifiers, pointOf(view, index));
 }
 
@@ -72,7 +90,7 @@ inline QPoint emptyPartOf(const QAbstractItemView* view)
 inline void doubleClickRow(QAbstractItemView* view, const QString& text)
 {
     const QModelIndex index = rowShowing(view, text);
-    QVERIFY2(index.isValid(), qPrintable(text));
+    QVERIFY2(index.isValid(), missingRow(view, text).constData());
     const QPoint point = pointOf(view, index);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, point);

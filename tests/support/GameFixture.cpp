@@ -1,11 +1,9 @@
 #include "support/GameFixture.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
-#include <QThread>
 
 GameFixture::GameFixture()
     : m_savedWorkingDirectory(QDir::currentPath())
@@ -21,13 +19,16 @@ GameFixture::GameFixture()
     makeFile("quake2/my mod/maps/big arena.v2.bsp");
     makeDirectory("quake2/nomaps");
 
-    // The fake game: one line for its working directory, then one line per argument.
+    // The fake game: one line for its working directory, then one line per argument. Each start
+    // writes a record of its own and then moves it into place, after adding a line to the log of
+    // starts, so that a record in place means that start is fully written.
     const QString script = QStringLiteral("#!/bin/sh\n"
                                           "out='%1'\n"
-                                          "pwd > \"$out.tmp\"\n"
-                                          "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$out.tmp\"; done\n"
-                                          "mv \"$out.tmp\" \"$out\"\n")
-                               .arg(recordFile());
+                                          "pwd > \"$out.$$\"\n"
+                                          "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$out.$$\"; done\n"
+                                          "echo started >> '%2'\n"
+                                          "mv \"$out.$$\" \"$out\"\n")
+                               .arg(recordFile(), startLog());
     makeFile("quake2/quake2.exe", script.toUtf8());
     QFile::setPermissions(gameHostPath() + "/quake2.exe",
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
@@ -43,6 +44,7 @@ GameFixture::~GameFixture()
 QString GameFixture::root() const { return m_dir.path(); }
 QString GameFixture::gameHostPath() const { return root() + "/quake2"; }
 QString GameFixture::recordFile() const { return root() + "/started.txt"; }
+QString GameFixture::startLog() const { return root() + "/starts.log"; }
 
 void GameFixture::makeDirectory(const QString& relative) const
 {
@@ -69,13 +71,44 @@ void GameFixture::installDrives(const std::vector<toolkit::DriveMapping>& extra)
 QStringList GameFixture::waitForRecord() const
 {
     QFile record(recordFile());
-    const QDeadlineTimer deadline(10000);
-    while (!record.exists() && !deadline.hasExpired())
-        QThread::msleep(20);
+    // The game writes on its own; the test's event loop goes on meanwhile, as the program's does.
+    (void)QTest::qWaitFor([&] { return record.exists(); }, 10000);
     if (!record.open(QIODevice::ReadOnly))
         return {};
     QStringList lines = QString::fromUtf8(record.readAll()).split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+int GameFixture::starts() const
+{
+    QFile log(startLog());
+    return log.open(QIODevice::ReadOnly) ? static_cast<int>(log.readAll().count('\n')) : 0;
+}
+
+bool GameFixture::waitUntilNoGameRuns() const
+{
+    return QTest::qWaitFor([this] { return !gameRuns(); }, 10000);
+}
+
+// A started game is its shell running the fixture's quake2.exe; the program's start returns only
+// once it has been executed, so from then on it shows among the processes until it has written
+// everything and ended.
+bool GameFixture::gameRuns() const
+{
+    const QString game = QFileInfo(gameHostPath() + "/quake2.exe").canonicalFilePath();
+    const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& process : processes) {
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(process));
+        if (!commandLine.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> arguments = commandLine.readAll().split('\0');
+        for (const QByteArray& argument : arguments) {
+            if (argument.endsWith("quake2.exe")
+                && QFileInfo(QString::fromLocal8Bit(argument)).canonicalFilePath() == game)
+                return true;
+        }
+    }
+    return false;
 }

@@ -10,7 +10,8 @@
 
 // A small Quake 2 installation in a temporary directory:
 //
-//   <root>/quake2/quake2.exe          a script that records its arguments and working directory
+//   <root>/quake2/quake2.exe          a script that records its arguments and working directory,
+//                                     and counts its starts
 //   <root>/quake2/baseq2/maps/        base1.bsp, q2dm1.bsp, Q2DM8.BSP, notes.txt
 //   <root>/quake2/ctf/maps/           q2ctf1.bsp, q2ctf2.bsp
 //   <root>/quake2/my mod/maps/        big arena.v2.bsp
@@ -29,6 +30,7 @@ public:
     QString root() const;          // the drive root of C:
     QString gameHostPath() const;  // <root>/quake2
     QString recordFile() const;    // where the fake quake2.exe writes what it was given
+    QString startLog() const;      // one line for each start of the fake quake2.exe
 
     // The game directory as the program sees it: "C:\quake2".
     static QString gameDirectory() { return QStringLiteral("C:\\quake2"); }
@@ -44,8 +46,15 @@ public:
     // Waits (up to a few seconds) for the fake game to record a start, and returns its lines:
     // first the working directory, then one argument a line.
     QStringList waitForRecord() const;
+    // How many times the fake game has started (so far as it got to write).
+    int starts() const;
+    // Waits (up to a few seconds) until no fake game runs; false when one still does. A game
+    // started before the call has written all it writes once this returns true.
+    bool waitUntilNoGameRuns() const;
 
 private:
+    bool gameRuns() const;
+
     QTemporaryDir m_dir;
     QString m_savedWorkingDirectory;
     bool m_valid = false;

@@ -2,13 +2,14 @@
 
 #include <QTest>
 
-bool LauncherTestCase::open(const QStringList& arguments)
+bool LauncherTestCase::open(const QStringList& arguments, const Preparation& prepare)
 {
-    m_fixture = std::make_unique<GameFixture>();
-    if (!m_fixture->isValid())
+    if (!m_messages && !install())
         return false;
-    m_fixture->installDrives();
-    m_messages = std::make_unique<MessageBoxWatcher>();
+    if (prepare)
+        prepare(*m_fixture);
+    // One main window at a time, as in the program: a test may open it again with other arguments.
+    m_session.reset();
     m_session = std::make_unique<LauncherSession>(arguments);
     return QTest::qWaitForWindowActive(m_session->window());
 }
@@ -16,8 +17,5 @@ bool LauncherTestCase::open(const QStringList& arguments)
 bool LauncherTestCase::close()
 {
     m_session.reset();
-    const bool quiet = m_messages->seen().empty();
-    m_messages.reset();
-    m_fixture.reset();
-    return quiet;
+    return uninstall();
 }

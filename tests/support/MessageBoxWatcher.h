@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <utility>
 #include <vector>
 
 // Answers every modal message box that appears while it lives, the way a user would: it reads
@@ -22,7 +23,10 @@ public:
 
     MessageBoxWatcher();
 
+    // The boxes answered since it was made or last taken from.
     const std::vector<Seen>& seen() const { return m_seen; }
+    // Hands over the boxes seen so far and forgets them, for a test that expects some.
+    std::vector<Seen> take() { return std::exchange(m_seen, {}); }
 
 private:
     void answer();
