@@ -6,12 +6,12 @@ namespace {
 
 bool isSeparator(QChar c) { return c == QLatin1Char('\\') || c == QLatin1Char('/'); }
 
+} // namespace
+
 bool isDriveLetter(QChar c)
 {
     return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
 }
-
-} // namespace
 
 WindowsPath WindowsPath::parse(const QString& text)
 {
