@@ -16,7 +16,7 @@ bool LauncherTestCase::open(const QStringList& arguments)
 bool LauncherTestCase::close()
 {
     m_session.reset();
-    const bool quiet = m_messages->seen().empty();
+    const bool quiet = !m_messages || m_messages->seen().empty();
     m_messages.reset();
     m_fixture.reset();
     return quiet;

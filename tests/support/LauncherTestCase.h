@@ -15,7 +15,7 @@ class LauncherTestCase : public QObject {
 protected:
     // False when the window did not come up; callers wrap it in QVERIFY.
     bool open(const QStringList& arguments = {});
-    // Closes the window; true when no message box appeared on the way.
+    // Closes the window, if open; true when no message box appeared on the way.
     bool close();
 
     std::unique_ptr<GameFixture> m_fixture;
