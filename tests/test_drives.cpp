@@ -633,7 +633,8 @@ void TestDrives::driveWhoseFolderHasGoneStartsAtItsRoot()
     else
         QVERIFY(QDir(host("c/Passing Through")).removeRecursively());
 
-    drives.setCurrentDrive("c:");
+    const auto error = errorOf([&] { drives.setCurrentDrive("c:"); });
+    QVERIFY2(!error, error ? qPrintable(error->report()) : "");
     QCOMPARE(drives.currentDrive(), "C:");
     QCOMPARE(drives.currentDirectory('C'), "C:\\");
     QCOMPARE(QDir::currentPath(), canonicalHost("c"));
@@ -652,20 +653,24 @@ void TestDrives::reachesTheStartFolderBelowAFolderItMayNotSearch()
     const PermissionBitsApply permissionBits;
     SKIP_UNLESS_PERMISSION_BITS_APPLY(permissionBits);
 
-    Drives& drives = Drives::current();
-    QCOMPARE(drives.resolveDirectory("C:"), "C:\\Shut\\Inner");
-    QCOMPARE(drives.subdirectories("C:\\Shut\\Inner"), QStringList { "C:\\Shut\\Inner\\Deeper" });
-    drives.setCurrentDirectory("deeper");
-    QCOMPARE(drives.currentDirectory('C'), "C:\\Shut\\Inner\\Deeper");
+    try {
+        Drives& drives = Drives::current();
+        QCOMPARE(drives.resolveDirectory("C:"), "C:\\Shut\\Inner");
+        QCOMPARE(drives.subdirectories("C:\\Shut\\Inner"), QStringList { "C:\\Shut\\Inner\\Deeper" });
+        drives.setCurrentDirectory("deeper");
+        QCOMPARE(drives.currentDirectory('C'), "C:\\Shut\\Inner\\Deeper");
 
-    for (const char* closed : { "C:\\Shut\\Beside", "C:\\Shut\\Inner\\..\\Beside" }) {
-        const auto error = errorOf([&] { drives.resolveDirectory(closed); });
-        QVERIFY(error);
-        QCOMPARE(error->number(), 70);
+        for (const char* closed : { "C:\\Shut\\Beside", "C:\\Shut\\Inner\\..\\Beside" }) {
+            const auto error = errorOf([&] { drives.resolveDirectory(closed); });
+            QVERIFY(error);
+            QCOMPARE(error->number(), 70);
+        }
+        const auto listing = errorOf([&] { drives.subdirectories("C:\\Shut"); });
+        QVERIFY(listing);
+        QCOMPARE(listing->number(), 70);
+    } catch (const RuntimeError& error) {
+        QFAIL(qPrintable(error.report()));
     }
-    const auto listing = errorOf([&] { drives.subdirectories("C:\\Shut"); });
-    QVERIFY(listing);
-    QCOMPARE(listing->number(), 70);
 }
 
 // The process stands in a folder whose host path is longer than the host takes: it is found and
@@ -677,22 +682,26 @@ void TestDrives::reachesTheStartFolderBeyondThePathLimit()
     const QString start = "C:\\" + FoldersBeyondThePathLimit::names().join('\\');
     const QString above = start.left(start.lastIndexOf('\\'));
 
-    Drives& drives = Drives::current();
-    QCOMPARE(drives.resolveDirectory("C:"), start);
-    QCOMPARE(drives.subdirectories(start), QStringList { start + "\\Inside" });
-    QCOMPARE(drives.subdirectories(above), QStringList { start });
-    QCOMPARE(drives.resolveDirectory(start + "\\INSIDE"), start + "\\Inside");
-    const auto file = errorOf([&] { drives.resolveFile(start + "\\Inside"); });
-    QVERIFY(file);
-    QCOMPARE(file->number(), 53);
+    try {
+        Drives& drives = Drives::current();
+        QCOMPARE(drives.resolveDirectory("C:"), start);
+        QCOMPARE(drives.subdirectories(start), QStringList { start + "\\Inside" });
+        QCOMPARE(drives.subdirectories(above), QStringList { start });
+        QCOMPARE(drives.resolveDirectory(start + "\\INSIDE"), start + "\\Inside");
+        const auto file = errorOf([&] { drives.resolveFile(start + "\\Inside"); });
+        QVERIFY(file);
+        QCOMPARE(file->number(), 53);
 
-    drives.setCurrentDirectory(start + "\\Inside");
-    drives.setCurrentDrive("C:");
-    QCOMPARE(drives.currentDirectory('C'), start + "\\Inside");
-    // Qt cannot tell a working directory this long; the host can.
-    const std::unique_ptr<char, decltype(&std::free)> working(::getcwd(nullptr, 0), &std::free);
-    QVERIFY(working);
-    QVERIFY(QByteArray(working.get()).endsWith("/Inside"));
+        drives.setCurrentDirectory(start + "\\Inside");
+        drives.setCurrentDrive("C:");
+        QCOMPARE(drives.currentDirectory('C'), start + "\\Inside");
+        // Qt cannot tell a working directory this long; the host can.
+        const std::unique_ptr<char, decltype(&std::free)> working(::getcwd(nullptr, 0), &std::free);
+        QVERIFY(working);
+        QVERIFY(QByteArray(working.get()).endsWith("/Inside"));
+    } catch (const RuntimeError& error) {
+        QFAIL(qPrintable(error.report()));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDrives)

@@ -2,12 +2,14 @@
 
 #include <QTest>
 
-bool LauncherTestCase::open(const QStringList& arguments)
+bool LauncherTestCase::open(const QStringList& arguments, const Preparation& prepare)
 {
     m_fixture = std::make_unique<GameFixture>();
     if (!m_fixture->isValid())
         return false;
     m_fixture->installDrives();
+    if (prepare)
+        prepare(*m_fixture);
     m_messages = std::make_unique<MessageBoxWatcher>();
     m_session = std::make_unique<LauncherSession>(arguments);
     return QTest::qWaitForWindowActive(m_session->window());
