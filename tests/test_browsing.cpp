@@ -6,7 +6,7 @@
 #include "support/GameFixture.h"
 #include "support/LauncherSession.h"
 #include "support/MessageBoxWatcher.h"
-#include "support/PermissionBitsApply.h"
+#include "support/PermissionRules.h"
 
 #include "toolkit/controls/TextBox.h"
 
@@ -482,19 +482,20 @@ void TestBrowsing::unreadableDirectory()
 
     const QString hostPath = fixture.gameHostPath() + "/nomaps";
     std::optional<PermissionBitsApply> permissionBits;
+    std::optional<PermissionsRestore> restore;
     if (removed) {
         QVERIFY(QDir(hostPath).removeRecursively());
     } else {
         permissionBits.emplace();
-        if (!permissionBits->isActive())
-            QSKIP("This process reads every directory, whatever its permission bits");
+        SKIP_UNLESS_PERMISSION_BITS_APPLY(*permissionBits);
+        restore.emplace(hostPath);
         QVERIFY(QFile::setPermissions(hostPath, {}));
     }
 
     doubleClickRow(viewOf(form.Dir1), "nomaps");
 
     permissionBits.reset();
-    QFile::setPermissions(hostPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    restore.reset();
     QCOMPARE(ran.take(), QStringList());
     QCOMPARE(boxes.seen().size(), size_t(1));
     QCOMPARE(boxes.seen().front().title, QString("Tovrin"));
