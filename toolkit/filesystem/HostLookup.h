@@ -49,7 +49,8 @@ private:
     };
     static Listing read(const HostPath& directory);
 
-    std::map<std::pair<int, QByteArray>, Listing> m_listings; // keyed by host path
+    // Keyed by host path and the directory it is taken from.
+    std::map<std::pair<int, QByteArray>, Listing> m_listings;
 };
 
 // Finds names one below the other from a host directory as Windows finds them: the exact name
