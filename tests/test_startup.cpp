@@ -225,7 +225,7 @@ QByteArray firstBox(const MessageBoxWatcher& watcher)
 
 QString windowsPath(const QString& hostPath)
 {
-    return "C:" + QDir::toNativeSeparators(QDir::cleanPath(hostPath)).replace('/', '\\');
+    return "C:" + QDir::cleanPath(hostPath).replace('/', '\\');
 }
 
 // The directory list's rows for the way from C:\ down to a host directory.
@@ -245,17 +245,18 @@ void StartupTest::startsAsAnOrdinaryUserWhereTheWayIsClosed_data()
     QTest::addColumn<int>("baseMaps");
 
     const QStringList game { "quake2", "baseq2", "ctf", "my mod", "nomaps" };
-    QTest::newRow("below a folder it may not search, with the game directory") << "x/a/b" << "x/a" << true << game << 3;
+    QTest::newRow("below a folder it may not search, with the game directory")
+        << "home/Other User/Über Games" << "home/Other User" << true << game << 3;
     QTest::newRow("below a folder it may not search, without an argument")
-        << "x/a/b" << "x/a" << false << QStringList { "x", "a", "b", "Inside" } << 0;
+        << "home/Other User/Über Games" << "home/Other User" << false
+        << QStringList { "home", "Other User", "Über Games", "Inside.d" } << 0;
     QTest::newRow("in a folder it cannot list, with the game directory")
         << "Enter Only" << "Enter Only" << true << game << 3;
     QTest::newRow("in a folder it cannot list, without an argument")
         << "Enter Only" << "Enter Only" << false << QStringList { "Enter Only" } << 0;
 }
 
-// A user who may enter a folder but not search its parent (x/a belongs to another user, mode
-// 0700), or not list the folder itself (mode 0311), starts the program there, with or without the
+// A user who may enter a folder but not search its parent (another user's, mode 0700), or not list the folder itself (mode 0311), starts the program there, with or without the
 // game directory: the window comes up, the argument applies, and the directory list shows the way
 // to where the program stands and what it may list there. Run for real by an ordinary user, in a
 // process of its own.
@@ -271,18 +272,19 @@ void StartupTest::startsAsAnOrdinaryUserWhereTheWayIsClosed()
         GameFixture fixture;
         QVERIFY(fixture.isValid());
         const QString root = fixture.root();
-        fixture.makeDirectory("x/a/b/Inside");
+        fixture.makeDirectory("home/Other User/Über Games/Inside.d");
         fixture.makeDirectory("Enter Only");
         const PermissionsRestore rootRestore(root);
-        const PermissionsRestore closedRestore(root + "/x/a");
+        const PermissionsRestore closedRestore(root + "/home/Other User");
         const PermissionsRestore enterOnlyRestore(root + "/Enter Only");
         // Open to all on the way down, but for the folders under test.
         QVERIFY(QFile::setPermissions(root, QFile::permissions(root) | QFile::ReadOther | QFile::ExeOther));
-        QVERIFY(QFile::setPermissions(root + "/x/a", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(QFile::setPermissions(root + "/home/Other User", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QVERIFY(QFile::setPermissions(root + "/Enter Only", QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup
                                                                 | QFile::ExeOther));
 
-        const QByteArray closeAfterEntering = startFolder == "x/a/b" ? QFile::encodeName(root + "/x/a") : QByteArray();
+        const QByteArray closeAfterEntering
+            = startFolder != closedFolder ? QFile::encodeName(root + '/' + closedFolder) : QByteArray();
         const unprivileged::ChildRun child
             = unprivileged::runChild(root + '/' + startFolder, QDir(root).canonicalPath(), closeAfterEntering);
         if (!child.ran)
