@@ -4,7 +4,7 @@
 #include "support/BrowsingMoves.h"
 
 #include "support/LauncherTestCase.h"
-#include "support/PermissionBitsApply.h"
+#include "support/PermissionRules.h"
 #include "support/WindowSystemClicks.h"
 
 #include "toolkit/controls/TextBox.h"
@@ -468,19 +468,20 @@ void BrowsingTest::unreadableDirectory()
 
     const QString hostPath = m_fixture->gameHostPath() + "/nomaps";
     std::optional<PermissionBitsApply> permissionBits;
+    std::optional<PermissionsRestore> restore;
     if (removed) {
         QVERIFY(QDir(hostPath).removeRecursively());
     } else {
         permissionBits.emplace();
-        if (!permissionBits->isActive())
-            QSKIP("This process reads every directory, whatever its permission bits");
+        SKIP_UNLESS_PERMISSION_BITS_APPLY(*permissionBits);
+        restore.emplace(hostPath);
         QVERIFY(QFile::setPermissions(hostPath, {}));
     }
 
     doubleClickRow(viewOf(form.Dir1), "nomaps");
 
     permissionBits.reset();
-    QFile::setPermissions(hostPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    restore.reset();
     QCOMPARE(ran.take(), QStringList());
     const std::vector<MessageBoxWatcher::Seen> boxes = m_messages->take();
     QCOMPARE(boxes.size(), size_t(1));

@@ -1,4 +1,5 @@
-#include "support/PermissionBitsApply.h"
+#include "support/FoldersBeyondThePathLimit.h"
+#include "support/PermissionRules.h"
 
 #include "toolkit/filesystem/Drives.h"
 #include "toolkit/filesystem/HostLookup.h"
@@ -15,6 +16,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <optional>
 
 using toolkit::Drives;
@@ -104,6 +107,11 @@ private slots:
     void changesCurrentDrive();
     void failedDriveChangeChangesNothing_data();
     void failedDriveChangeChangesNothing();
+    void driveWhoseFolderHasGoneStartsAtItsRoot_data();
+    void driveWhoseFolderHasGoneStartsAtItsRoot();
+
+    void reachesTheStartFolderBelowAFolderItMayNotSearch();
+    void reachesTheStartFolderBeyondThePathLimit();
 
 private:
     QString host(const QString& relative) const { return m_dir.path() + '/' + relative; }
@@ -454,13 +462,14 @@ void DrivesTest::unreadableDirectoryIsDenied()
 {
     // Entered but not listed: a name spelled as on disk is found, any other spelling is denied.
     makeFile("c/Locked/Game.exe");
+    const PermissionsRestore restore(host("c/Locked"));
     QVERIFY(QFile::setPermissions(host("c/Locked"), QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     std::optional<RuntimeError> listing;
     std::optional<RuntimeError> otherCase;
     QString exact;
     {
         const PermissionBitsApply permissionBits;
-        QVERIFY2(permissionBits.isActive(), "this process cannot give up reading every directory");
+        SKIP_UNLESS_PERMISSION_BITS_APPLY(permissionBits);
         listing = errorOf([] { Drives::current().subdirectories("C:\\Locked"); });
         otherCase = errorOf([] { Drives::current().resolveFile("C:\\Locked\\GAME.EXE"); });
         toolkit::HostListings listings;
@@ -468,7 +477,6 @@ void DrivesTest::unreadableDirectoryIsDenied()
         searchFailsTheSame([](toolkit::HostListings& listings) { Drives::current().resolveFile("C:\\Locked\\game.exe", &listings); },
                            toolkit::errors::permissionDenied("C:\\Locked\\game.exe"));
     }
-    QFile::setPermissions(host("c/Locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(listing);
     QCOMPARE(listing->number(), 70);
     QVERIFY(otherCase);
@@ -601,6 +609,99 @@ void DrivesTest::failedDriveChangeChangesNothing()
     QCOMPARE(error->number(), 68);
     QCOMPARE(error->subject(), subject);
     QCOMPARE(state(), before);
+}
+
+void DrivesTest::driveWhoseFolderHasGoneStartsAtItsRoot_data()
+{
+    QTest::addColumn<bool>("renamed");
+
+    QTest::newRow("removed") << false;
+    QTest::newRow("renamed") << true;
+}
+
+// A drive's remembered folder may go while another drive is current; choosing the drive again
+// then starts it at its root, and that is what it remembers.
+void DrivesTest::driveWhoseFolderHasGoneStartsAtItsRoot()
+{
+    QFETCH(bool, renamed);
+    makeDirectory("c/Passing Through");
+    Drives& drives = Drives::current();
+    drives.setCurrentDirectory("C:\\Passing Through");
+    drives.setCurrentDrive("D:");
+    if (renamed)
+        QVERIFY(QDir(host("c")).rename("Passing Through", "Moved On"));
+    else
+        QVERIFY(QDir(host("c/Passing Through")).removeRecursively());
+
+    const auto error = errorOf([&] { drives.setCurrentDrive("c:"); });
+    QVERIFY2(!error, error ? qPrintable(error->report()) : "");
+    QCOMPARE(drives.currentDrive(), "C:");
+    QCOMPARE(drives.currentDirectory('C'), "C:\\");
+    QCOMPARE(QDir::currentPath(), canonicalHost("c"));
+    QDir(host("c/Moved On")).removeRecursively();
+}
+
+// The process stands in C:\Shut\Inner, and C:\Shut may no longer be searched: the start folder
+// and what lies below it are reached all the same, and nothing more.
+void DrivesTest::reachesTheStartFolderBelowAFolderItMayNotSearch()
+{
+    makeDirectory("c/Shut/Inner/Deeper");
+    makeDirectory("c/Shut/Beside");
+    installAt("c/Shut/Inner");
+    const PermissionsRestore restore(host("c/Shut"));
+    QVERIFY(QFile::setPermissions(host("c/Shut"), {}));
+    const PermissionBitsApply permissionBits;
+    SKIP_UNLESS_PERMISSION_BITS_APPLY(permissionBits);
+
+    try {
+        Drives& drives = Drives::current();
+        QCOMPARE(drives.resolveDirectory("C:"), "C:\\Shut\\Inner");
+        QCOMPARE(drives.subdirectories("C:\\Shut\\Inner"), QStringList { "C:\\Shut\\Inner\\Deeper" });
+        drives.setCurrentDirectory("deeper");
+        QCOMPARE(drives.currentDirectory('C'), "C:\\Shut\\Inner\\Deeper");
+
+        for (const char* closed : { "C:\\Shut\\Beside", "C:\\Shut\\Inner\\..\\Beside" }) {
+            const auto error = errorOf([&] { drives.resolveDirectory(closed); });
+            QVERIFY(error);
+            QCOMPARE(error->number(), 70);
+        }
+        const auto listing = errorOf([&] { drives.subdirectories("C:\\Shut"); });
+        QVERIFY(listing);
+        QCOMPARE(listing->number(), 70);
+    } catch (const RuntimeError& error) {
+        QFAIL(qPrintable(error.report()));
+    }
+}
+
+// The process stands in a folder whose host path is longer than the host takes: it is found and
+// listed, entered again, and so are the folders below and above it that lie beyond the limit.
+void DrivesTest::reachesTheStartFolderBeyondThePathLimit()
+{
+    const FoldersBeyondThePathLimit folders(host("c"));
+    Drives::install({ { QChar('C'), host("c") } });
+    const QString start = "C:\\" + FoldersBeyondThePathLimit::names().join('\\');
+    const QString above = start.left(start.lastIndexOf('\\'));
+
+    try {
+        Drives& drives = Drives::current();
+        QCOMPARE(drives.resolveDirectory("C:"), start);
+        QCOMPARE(drives.subdirectories(start), QStringList { start + "\\Inside" });
+        QCOMPARE(drives.subdirectories(above), QStringList { start });
+        QCOMPARE(drives.resolveDirectory(start + "\\INSIDE"), start + "\\Inside");
+        const auto file = errorOf([&] { drives.resolveFile(start + "\\Inside"); });
+        QVERIFY(file);
+        QCOMPARE(file->number(), 53);
+
+        drives.setCurrentDirectory(start + "\\Inside");
+        drives.setCurrentDrive("C:");
+        QCOMPARE(drives.currentDirectory('C'), start + "\\Inside");
+        // Qt cannot tell a working directory this long; the host can.
+        const std::unique_ptr<char, decltype(&std::free)> working(::getcwd(nullptr, 0), &std::free);
+        QVERIFY(working);
+        QVERIFY(QByteArray(working.get()).endsWith("/Inside"));
+    } catch (const RuntimeError& error) {
+        QFAIL(qPrintable(error.report()));
+    }
 }
 
 QTEST_GUILESS_MAIN(DrivesTest)

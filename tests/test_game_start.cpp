@@ -1,7 +1,6 @@
+#include "support/BrowsingMoves.h"
 #include "support/ButtonMoves.h"
-#include "support/GameFixture.h"
-#include "support/LauncherSession.h"
-#include "support/MessageBoxWatcher.h"
+#include "support/LauncherTestCase.h"
 #include "support/WindowSystemClicks.h"
 
 #include "toolkit/filesystem/Drives.h"
@@ -32,10 +31,16 @@ Q_DECLARE_METATYPE(GameFile)
 enum class Shadow { Program, NotExecutable, Directory };
 Q_DECLARE_METATYPE(Shadow)
 
-class GameStartTest : public QObject {
+// Where the start of an earlier run has gone since.
+enum class Gone { StartFolder, EarlierGameDirectory };
+Q_DECLARE_METATYPE(Gone)
+
+class GameStartTest : public LauncherTestCase {
     Q_OBJECT
 
 private slots:
+    void cleanup();
+
     void startsTheGameInItsDirectory_data();
     void startsTheGameInItsDirectory();
 
@@ -55,6 +60,9 @@ private slots:
 
     void reportsADirectoryThatIsGoneAsAnUncaughtError_data();
     void reportsADirectoryThatIsGoneAsAnUncaughtError();
+
+    void startsWhenAFolderThatIsNotTheGamesHasGone_data();
+    void startsWhenAFolderThatIsNotTheGamesHasGone();
 };
 
 namespace {
@@ -65,38 +73,6 @@ const QStringList defaultArguments { "+set", "deathmatch", "1",     "+set", "ctf
                                      "+set", "dmflags",    "50448", "+set", "maxclients", "16" };
 // Once "my mod" is chosen, the quotes around the name go and its blank stays.
 const QStringList myModArguments = QStringList { "+set", "game", "my mod" } + defaultArguments;
-
-QModelIndex rowNamed(QListView* view, const QString& name)
-{
-    const QAbstractItemModel* model = view->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QModelIndex index = model->index(row, 0);
-        if (index.data().toString().trimmed() == name)
-            return index;
-    }
-    return {};
-}
-
-void clickRow(LauncherSession& session, const QString& list, const QString& name)
-{
-    auto* view = session.find<QListView>(list);
-    QVERIFY(view);
-    const QModelIndex index = rowNamed(view, name);
-    QVERIFY2(index.isValid(), qPrintable(name));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-}
-
-// Opens a subdirectory of the directory list's current path, as a double click does.
-void openDirectory(LauncherSession& session, const QString& name)
-{
-    auto* view = session.find<QListView>("Dir1");
-    QVERIFY(view);
-    const QModelIndex index = rowNamed(view, name);
-    QVERIFY2(index.isValid(), qPrintable(name));
-    const QPoint centre = view->visualRect(index).center();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
-}
 
 void chooseDrive(LauncherSession& session, const QString& drive)
 {
@@ -143,6 +119,11 @@ void start(LauncherSession& session, Start how)
 
 QString canonical(const QString& hostPath) { return QDir(hostPath).canonicalPath(); }
 
+QListView* viewOf(LauncherSession& session, const QString& list)
+{
+    return session.find<QListView>(list);
+}
+
 // The fixture's game, made to add a line to a log at each start, so that starts can be counted.
 QString countStarts(const GameFixture& fixture)
 {
@@ -171,12 +152,11 @@ void GameStartTest::startsTheGameInItsDirectory()
 {
     QFETCH(Start, how);
 
-    GameFixture fixture;
-    QVERIFY(fixture.isValid());
-    fixture.installDrives();
-    LauncherSession session({ GameFixture::gameDirectory() });
-    const MessageBoxWatcher boxes;
-    clickRow(session, "List1", "my mod");
+    QVERIFY(open({ GameFixture::gameDirectory() }));
+    LauncherSession& session = *m_session;
+    const GameFixture& fixture = *m_fixture;
+    const MessageBoxWatcher& boxes = *m_messages;
+    browsing::clickRow(viewOf(session, "List1"), "my mod");
 
     // The game runs from its own directory, whatever the working directory was before.
     QVERIFY(QDir::setCurrent(fixture.root() + "/quake2/baseq2"));
@@ -217,11 +197,10 @@ void GameStartTest::warnsWhenTheGameIsMissingAndQuitsWhenAsked()
     QFETCH(GameFile, gameFile);
     QFETCH(int, quitBox);
 
-    GameFixture fixture;
-    QVERIFY(fixture.isValid());
-    fixture.installDrives();
-    LauncherSession session({ GameFixture::gameDirectory() });
-    const MessageBoxWatcher boxes;
+    QVERIFY(open({ GameFixture::gameDirectory() }));
+    LauncherSession& session = *m_session;
+    const GameFixture& fixture = *m_fixture;
+    const MessageBoxWatcher& boxes = *m_messages;
     setQuitBox(session, quitBox);
 
     const QString game = fixture.gameHostPath() + "/quake2.exe";
@@ -270,12 +249,10 @@ void GameStartTest::logoClicks()
     QFETCH(QList<int>, pauses);
     QFETCH(int, games);
 
-    GameFixture fixture;
-    QVERIFY(fixture.isValid());
-    const QString log = countStarts(fixture);
-    fixture.installDrives();
-    LauncherSession session({ GameFixture::gameDirectory() });
-    const MessageBoxWatcher boxes;
+    QString log;
+    QVERIFY(open({ GameFixture::gameDirectory() }, [&](const GameFixture& fixture) { log = countStarts(fixture); }));
+    LauncherSession& session = *m_session;
+    const MessageBoxWatcher& boxes = *m_messages;
     int handlerRuns = 0;
     session.form().Image1->onClick = [&, handler = session.form().Image1->onClick] {
         ++handlerRuns;
@@ -302,11 +279,10 @@ void GameStartTest::logoClicks()
 // 32,767 characters reach the game whole.
 void GameStartTest::handsOnAParameterOfAnyLength()
 {
-    GameFixture fixture;
-    QVERIFY(fixture.isValid());
-    fixture.installDrives();
-    LauncherSession session({ GameFixture::gameDirectory() });
-    const MessageBoxWatcher boxes;
+    QVERIFY(open({ GameFixture::gameDirectory() }));
+    LauncherSession& session = *m_session;
+    const GameFixture& fixture = *m_fixture;
+    const MessageBoxWatcher& boxes = *m_messages;
     auto* parameters = session.find<QLineEdit>("Text1");
     QVERIFY(parameters);
     const QString parameter = "+set motd " + QString(40000, QChar('x'));
@@ -326,17 +302,18 @@ void GameStartTest::handsOnAParameterOfAnyLength()
 // because the search tries the text up to each blank in turn.
 void GameStartTest::startsFromADirectoryWithBlanks()
 {
-    GameFixture fixture;
-    QVERIFY(fixture.isValid());
-    fixture.makeDirectory("my games/quake 2");
-    const QString gameDirectory = fixture.root() + "/my games/quake 2";
-    QVERIFY(QFile::copy(fixture.gameHostPath() + "/quake2.exe", gameDirectory + "/quake2.exe"));
-    fixture.installDrives();
-    LauncherSession session;
-    const MessageBoxWatcher boxes;
+    QString gameDirectory;
+    QVERIFY(open({}, [&](const GameFixture& fixture) {
+        fixture.makeDirectory("my games/quake 2");
+        gameDirectory = fixture.root() + "/my games/quake 2";
+        QFile::copy(fixture.gameHostPath() + "/quake2.exe", gameDirectory + "/quake2.exe");
+    }));
+    LauncherSession& session = *m_session;
+    const GameFixture& fixture = *m_fixture;
+    const MessageBoxWatcher& boxes = *m_messages;
 
-    openDirectory(session, "my games");
-    openDirectory(session, "quake 2");
+    browsing::doubleClickRow(viewOf(session, "Dir1"), "my games");
+    browsing::doubleClickRow(viewOf(session, "Dir1"), "quake 2");
     start(session, Start::Logo);
 
     const QStringList record = fixture.waitForRecord();
@@ -370,23 +347,23 @@ void GameStartTest::startsOnlyTheGameBesideOtherPrograms()
     QFETCH(Shadow, shadow);
     QFETCH(bool, gamePresent);
 
-    GameFixture fixture;
-    QVERIFY(fixture.isValid());
-    const QString fakeGame = fixture.gameHostPath() + "/quake2.exe";
-    fixture.makeDirectory("games/Quake 2");
+    QVERIFY(open({ "C:\\games\\Quake 2" }, [&](const GameFixture& fixture) {
+        const QString fakeGame = fixture.gameHostPath() + "/quake2.exe";
+        fixture.makeDirectory("games/Quake 2");
+        if (gamePresent)
+            QFile::copy(fakeGame, fixture.root() + "/games/Quake 2/quake2.exe");
+        const QString shadowPath = fixture.root() + "/games/" + shadowName;
+        if (shadow == Shadow::Program)
+            QFile::copy(fakeGame, shadowPath); // it would record what it was given, as the game does
+        else if (shadow == Shadow::NotExecutable)
+            fixture.makeFile("games/" + shadowName, "#!/bin/sh\n");
+        else
+            fixture.makeDirectory("games/" + shadowName);
+    }));
+    LauncherSession& session = *m_session;
+    const GameFixture& fixture = *m_fixture;
+    const MessageBoxWatcher& boxes = *m_messages;
     const QString gameDirectory = fixture.root() + "/games/Quake 2";
-    if (gamePresent)
-        QVERIFY(QFile::copy(fakeGame, gameDirectory + "/quake2.exe"));
-    const QString shadowPath = fixture.root() + "/games/" + shadowName;
-    if (shadow == Shadow::Program)
-        QVERIFY(QFile::copy(fakeGame, shadowPath)); // it would record what it was given, as the game does
-    else if (shadow == Shadow::NotExecutable)
-        fixture.makeFile("games/" + shadowName, "#!/bin/sh\n");
-    else
-        fixture.makeDirectory("games/" + shadowName);
-    fixture.installDrives();
-    LauncherSession session({ "C:\\games\\Quake 2" });
-    const MessageBoxWatcher boxes;
 
     start(session, Start::Logo);
 
@@ -418,16 +395,16 @@ void GameStartTest::startsFromADriveRoot()
 {
     QFETCH(QString, drive);
 
-    GameFixture fixture;
-    QVERIFY(fixture.isValid());
     // The program starts in the fixture's root, which lies above the game's drive root.
-    QVERIFY(QDir::setCurrent(fixture.root()));
-    std::vector<toolkit::DriveMapping> table { { QChar('C'), drive == "C:" ? fixture.gameHostPath() : fixture.root() } };
-    if (drive != "C:")
-        table.push_back({ drive.front(), fixture.gameHostPath() });
-    toolkit::Drives::install(table);
-    LauncherSession session;
-    const MessageBoxWatcher boxes;
+    QVERIFY(open({}, [&](const GameFixture& fixture) {
+        std::vector<toolkit::DriveMapping> table { { QChar('C'), drive == "C:" ? fixture.gameHostPath() : fixture.root() } };
+        if (drive != "C:")
+            table.push_back({ drive.front(), fixture.gameHostPath() });
+        toolkit::Drives::install(table);
+    }));
+    LauncherSession& session = *m_session;
+    const GameFixture& fixture = *m_fixture;
+    const MessageBoxWatcher& boxes = *m_messages;
     chooseDrive(session, drive);
     QCOMPARE(session.form().Dir1->Path(), drive + "\\");
 
@@ -440,42 +417,127 @@ void GameStartTest::startsFromADriveRoot()
     QVERIFY(boxes.seen().empty());
 }
 
+// What goes between the window's start and the click on the logo.
+enum class Loss { GameDirectoryRemoved, DriveGone, GameDirectoryRenamedAfterAStart, DriveNotReadyChosen };
+Q_DECLARE_METATYPE(Loss)
+
 // The drive and the directory are set before the program's own error handling is armed, so a
 // failure there is reported as any uncaught error is, and the rest of the start is skipped:
 // no game, no "Where is it?", and no quitting even when asked to.
 void GameStartTest::reportsADirectoryThatIsGoneAsAnUncaughtError_data()
 {
-    QTest::addColumn<QString>("goneDirectory");
+    QTest::addColumn<Loss>("loss");
     QTest::addColumn<QString>("report");
 
-    QTest::newRow("directory removed") << "quake2" << "Run-time error '76': Path not found: C:\\quake2";
-    QTest::newRow("drive gone") << "lan" << "Run-time error '68': Device unavailable: D:";
+    QTest::newRow("game directory removed")
+        << Loss::GameDirectoryRemoved << "Run-time error '76': Path not found: C:\\quake2";
+    QTest::newRow("drive gone since it was chosen") << Loss::DriveGone << "Run-time error '68': Device unavailable: D:";
+    QTest::newRow("game directory renamed after a start")
+        << Loss::GameDirectoryRenamedAfterAStart << "Run-time error '76': Path not found: C:\\quake2";
+    // The directory list stays at a game, in reach of a start that went on.
+    QTest::newRow("drive not ready chosen, the game in reach")
+        << Loss::DriveNotReadyChosen << "Run-time error '68': Device unavailable: E:";
 }
 
 void GameStartTest::reportsADirectoryThatIsGoneAsAnUncaughtError()
 {
-    QFETCH(QString, goneDirectory);
+    QFETCH(Loss, loss);
     QFETCH(QString, report);
 
-    GameFixture fixture;
-    QVERIFY(fixture.isValid());
-    fixture.makeDirectory("lan");
-    QVERIFY(QFile::copy(fixture.gameHostPath() + "/quake2.exe", fixture.root() + "/lan/quake2.exe"));
-    fixture.installDrives({ { QChar('D'), fixture.root() + "/lan" } });
-    LauncherSession session({ GameFixture::gameDirectory() });
-    const MessageBoxWatcher boxes;
-    if (goneDirectory == "lan")
+    QVERIFY(open({ GameFixture::gameDirectory() }, [](const GameFixture& fixture) {
+        fixture.makeDirectory("lan");
+        QFile::copy(fixture.gameHostPath() + "/quake2.exe", fixture.root() + "/lan/quake2.exe");
+        fixture.installDrives({ { QChar('D'), fixture.root() + "/lan" }, { QChar('E'), fixture.root() + "/no medium" } });
+    }));
+    LauncherSession& session = *m_session;
+    const GameFixture& fixture = *m_fixture;
+    const MessageBoxWatcher& boxes = *m_messages;
+    std::size_t boxesBefore = 0;
+    switch (loss) {
+    case Loss::GameDirectoryRemoved:
+        QVERIFY(QDir(fixture.gameHostPath()).removeRecursively());
+        break;
+    case Loss::DriveGone:
         chooseDrive(session, "D:");
+        QVERIFY(QDir(fixture.root() + "/lan").removeRecursively());
+        break;
+    case Loss::GameDirectoryRenamedAfterAStart:
+        start(session, Start::Logo);
+        QVERIFY(!fixture.waitForRecord().isEmpty());
+        QVERIFY(QFile::remove(fixture.recordFile()));
+        QVERIFY(QDir(fixture.root()).rename("quake2", "quake2 old"));
+        break;
+    case Loss::DriveNotReadyChosen:
+        // On the way to E:, the list passes D:, whose root holds a game; it cannot follow to E:.
+        chooseDrive(session, "E:");
+        QCOMPARE(session.form().Dir1->Path(), "D:\\");
+        boxesBefore = 1;
+        break;
+    }
     clickIndicator(session.window(), "Check4");
 
-    QVERIFY(QDir(fixture.root() + '/' + goneDirectory).removeRecursively());
     start(session, Start::Logo);
 
-    QCOMPARE(boxes.seen().size(), 1u);
-    QCOMPARE(boxes.seen().front().title, "Tovrin");
-    QCOMPARE(boxes.seen().front().text, report);
-    QVERIFY(!QFile::exists(fixture.recordFile()));
+    QCOMPARE(boxes.seen().size(), boxesBefore + 1);
+    QCOMPARE(boxes.seen().back().title, "Tovrin");
+    QCOMPARE(boxes.seen().back().text, report);
     QVERIFY(session.programEnds().empty());
+    if (loss == Loss::DriveNotReadyChosen)
+        QVERIFY2(fixture.waitForRecord().isEmpty(), "the game started");
+}
+
+void GameStartTest::startsWhenAFolderThatIsNotTheGamesHasGone_data()
+{
+    QTest::addColumn<Gone>("gone");
+
+    QTest::newRow("start folder removed") << Gone::StartFolder;
+    QTest::newRow("earlier game directory renamed, another chosen") << Gone::EarlierGameDirectory;
+}
+
+// The drive remembers the folder the program started in, or the game directory of an earlier
+// start; when that folder goes, a start from a game directory that is there still starts the
+// game, each time.
+void GameStartTest::startsWhenAFolderThatIsNotTheGamesHasGone()
+{
+    QFETCH(Gone, gone);
+
+    QVERIFY(open({ GameFixture::gameDirectory() }, [](const GameFixture& fixture) {
+        fixture.makeDirectory("start here");
+        fixture.makeDirectory("Quake II");
+        QFile::copy(fixture.gameHostPath() + "/quake2.exe", fixture.root() + "/Quake II/quake2.exe");
+        QDir::setCurrent(fixture.root() + "/start here");
+        toolkit::Drives::install({ { QChar('C'), fixture.root() } });
+    }));
+    LauncherSession& session = *m_session;
+    const GameFixture& fixture = *m_fixture;
+    const MessageBoxWatcher& boxes = *m_messages;
+    QString gameDirectory = fixture.gameHostPath();
+    if (gone == Gone::StartFolder) {
+        QVERIFY(QDir(fixture.root() + "/start here").removeRecursively());
+    } else {
+        start(session, Start::Logo);
+        QVERIFY(!fixture.waitForRecord().isEmpty());
+        QVERIFY(QDir(fixture.root()).rename("quake2", "quake2 old"));
+        browsing::doubleClickRow(viewOf(session, "Dir1"), "C:\\");
+        browsing::doubleClickRow(viewOf(session, "Dir1"), "Quake II");
+        gameDirectory = fixture.root() + "/Quake II";
+    }
+
+    for (int game = 1; game <= 2; ++game) {
+        QFile::remove(fixture.recordFile());
+        start(session, Start::Logo);
+        const QStringList record = fixture.waitForRecord();
+        QVERIFY2(!record.isEmpty(), qPrintable(QStringLiteral("game %1 did not start").arg(game)));
+        QCOMPARE(canonical(record.first()), canonical(gameDirectory));
+        QCOMPARE(record.mid(1), defaultArguments);
+    }
+    QVERIFY2(boxes.seen().empty(), qPrintable(boxes.seen().empty() ? QString() : boxes.seen().front().text));
+    QVERIFY(session.programEnds().empty());
+}
+
+void GameStartTest::cleanup()
+{
+    close();
 }
 
 QTEST_MAIN(GameStartTest)

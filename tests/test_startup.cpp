@@ -2,29 +2,26 @@
 // argument text, and how often the directory list's change handler ran on the way.
 #include "support/BrowsingMoves.h"
 #include "support/CountingForm1.h"
+#include "support/FoldersBeyondThePathLimit.h"
 #include "support/GameFixture.h"
 #include "support/LauncherSession.h"
+#include "support/LauncherTestCase.h"
 #include "support/MessageBoxWatcher.h"
-#include "support/PermissionBitsApply.h"
+#include "support/PermissionRules.h"
+#include "support/UnprivilegedChild.h"
 
 #include "toolkit/controls/FileListBox.h"
 #include "toolkit/controls/ListBox.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 
 #include <dirent.h>
-#include <linux/capability.h>
-#include <sys/prctl.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
-class StartupTest : public QObject {
+class StartupTest : public LauncherTestCase {
     Q_OBJECT
 
 private slots:
@@ -35,7 +32,11 @@ private slots:
     void failingWindowEndsWithStatusOne();
     void startsInADirectoryThatCannotBeListed_data();
     void startsInADirectoryThatCannotBeListed();
-    void programStartsInADirectoryThatCannotBeListed();
+    void startsAsAnOrdinaryUserWhereTheWayIsClosed_data();
+    void startsAsAnOrdinaryUserWhereTheWayIsClosed();
+    void startsInAFolderBeyondThePathLimit_data();
+    void startsInAFolderBeyondThePathLimit();
+    void cleanup();
     void quitEndsAtOnce();
     void closingTheWindowEndsTheProgram();
 };
@@ -108,11 +109,11 @@ void StartupTest::emptyArgumentLeavesListsAtWorkingDirectory()
 
 void StartupTest::failingLoadEndsWithStatusOne()
 {
-    // No drive C: at all: Form_Load cannot put the lists on it.
-    QTemporaryDir driveD;
-    const QString saved = QDir::currentPath();
-    QDir::setCurrent(driveD.path());
-    toolkit::Drives::install({ { QChar('D'), driveD.path() } });
+    // No drive C: at all: Form_Load cannot put the lists on it. The fixture gives the host table
+    // and the working directory back when it goes.
+    GameFixture fixture;
+    QDir::setCurrent(fixture.root());
+    toolkit::Drives::install({ { QChar('D'), fixture.root() } });
 
     MessageBoxWatcher watcher;
     {
@@ -122,9 +123,6 @@ void StartupTest::failingLoadEndsWithStatusOne()
     QCOMPARE(watcher.seen().size(), size_t(1));
     QCOMPARE(watcher.seen()[0].title, QString("Tovrin"));
     QCOMPARE(watcher.seen()[0].text, QString("Run-time error '68': Device unavailable: C:"));
-
-    toolkit::Drives::install(toolkit::Drives::hostTable());
-    QDir::setCurrent(saved);
 }
 
 void StartupTest::failingWindowEndsWithStatusOne()
@@ -196,10 +194,12 @@ void StartupTest::startsInADirectoryThatCannotBeListed()
 
     GameFixture fixture;
     QVERIFY(fixture.isValid());
+    fixture.makeDirectory("Enter Only");
+    const PermissionsRestore restore(fixture.root() + "/Enter Only");
     const QString workingDirectory = enterOnlyWorkingDirectory(fixture);
     {
         const PermissionBitsApply permissionBits;
-        QVERIFY2(permissionBits.isActive(), "this process cannot give up reading every directory");
+        SKIP_UNLESS_PERMISSION_BITS_APPLY(permissionBits);
         QVERIFY(!canList(workingDirectory));
 
         MessageBoxWatcher watcher;
@@ -217,107 +217,164 @@ void StartupTest::startsInADirectoryThatCannotBeListed()
         QVERIFY(watcher.seen().empty());
         QVERIFY(session.programEnds().empty());
     }
-    QFile::setPermissions(workingDirectory, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 namespace {
 
-// Runs in the child between fork and exec: root gives up the two capabilities that read every
-// directory, for good. Taken out of the bounding set, running the program cannot hand them back;
-// taken out of the sets the child holds, they are gone now. System calls only: nothing here may
-// allocate. A process that is not root never had them, and the calls fail harmlessly.
-void giveUpReadingEveryDirectory()
+// The first box's text, to say what went wrong.
+QByteArray firstBox(const MessageBoxWatcher& watcher)
 {
-    ::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
-    ::prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
-    __user_cap_header_struct header { _LINUX_CAPABILITY_VERSION_3, 0 };
-    __user_cap_data_struct sets[2] {};
-    if (::syscall(SYS_capget, &header, sets) != 0)
-        return;
-    const __u32 kept = ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-    sets[0].effective &= kept;
-    sets[0].permitted &= kept;
-    sets[0].inheritable &= kept;
-    ::syscall(SYS_capset, &header, sets);
+    return watcher.seen().empty() ? QByteArray() : watcher.seen().front().text.toLocal8Bit();
 }
 
-// The capabilities a running process holds, from /proc.
-quint64 effectiveCapabilities(qint64 processId)
+QString windowsPath(const QString& hostPath)
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(processId));
-    if (!status.open(QIODevice::ReadOnly))
-        return ~quint64(0);
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("CapEff:"))
-            return line.mid(7).trimmed().toULongLong(nullptr, 16);
-    }
-    return ~quint64(0);
+    return "C:" + QDir::cleanPath(hostPath).replace('/', '\\');
+}
+
+// The directory list's rows for the way from C:\ down to a host directory.
+QStringList wayTo(const QString& hostPath)
+{
+    return QStringList { "C:\\" } + QDir::cleanPath(hostPath).split('/', Qt::SkipEmptyParts);
 }
 
 } // namespace
 
-// The program itself, started in such a directory with the game directory as its argument, as
-// from a shell standing there: it comes up and stays up until it is ended.
-void StartupTest::programStartsInADirectoryThatCannotBeListed()
+void StartupTest::startsAsAnOrdinaryUserWhereTheWayIsClosed_data()
 {
+    QTest::addColumn<QString>("startFolder");
+    QTest::addColumn<QString>("closedFolder");
+    QTest::addColumn<bool>("withGame");
+    QTest::addColumn<QStringList>("shownBelow");
+    QTest::addColumn<int>("baseMaps");
+
+    const QStringList game { "quake2", "baseq2", "ctf", "my mod", "nomaps" };
+    QTest::newRow("below a folder it may not search, with the game directory")
+        << "home/Other User/Über Games" << "home/Other User" << true << game << 3;
+    QTest::newRow("below a folder it may not search, without an argument")
+        << "home/Other User/Über Games" << "home/Other User" << false
+        << QStringList { "home", "Other User", "Über Games", "Inside.d" } << 0;
+    QTest::newRow("in a folder it cannot list, with the game directory")
+        << "Enter Only" << "Enter Only" << true << game << 3;
+    QTest::newRow("in a folder it cannot list, without an argument")
+        << "Enter Only" << "Enter Only" << false << QStringList { "Enter Only" } << 0;
+}
+
+// A user who may enter a folder but not search its parent (another user's, mode 0700), or not list the folder itself (mode 0311), starts the program there, with or without the
+// game directory: the window comes up, the argument applies, and the directory list shows the way
+// to where the program stands and what it may list there. Run for real by an ordinary user, in a
+// process of its own.
+void StartupTest::startsAsAnOrdinaryUserWhereTheWayIsClosed()
+{
+    QFETCH(QString, startFolder);
+    QFETCH(QString, closedFolder);
+    QFETCH(bool, withGame);
+    QFETCH(QStringList, shownBelow);
+    QFETCH(int, baseMaps);
+
+    if (!unprivileged::isChild()) {
+        GameFixture fixture;
+        QVERIFY(fixture.isValid());
+        const QString root = fixture.root();
+        fixture.makeDirectory("home/Other User/Über Games/Inside.d");
+        fixture.makeDirectory("Enter Only");
+        const PermissionsRestore rootRestore(root);
+        const PermissionsRestore closedRestore(root + "/home/Other User");
+        const PermissionsRestore enterOnlyRestore(root + "/Enter Only");
+        // Open to all on the way down, but for the folders under test.
+        QVERIFY(QFile::setPermissions(root, QFile::permissions(root) | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(root + "/home/Other User", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(QFile::setPermissions(root + "/Enter Only", QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup
+                                                                | QFile::ExeOther));
+
+        const QByteArray closeAfterEntering
+            = startFolder != closedFolder ? QFile::encodeName(root + '/' + closedFolder) : QByteArray();
+        const unprivileged::ChildRun child
+            = unprivileged::runChild(root + '/' + startFolder, QDir(root).canonicalPath(), closeAfterEntering);
+        if (!child.ran)
+            QSKIP(qPrintable(child.output));
+        QVERIFY2(child.passed, qPrintable(child.output));
+        return;
+    }
+
+    // In the child, as the ordinary user, standing in the start folder; C: is the host's root.
+    const QString root = unprivileged::childValue();
+    toolkit::Drives::install(toolkit::Drives::hostTable());
+    QVERIFY(!canList(root + '/' + closedFolder));
+
+    MessageBoxWatcher watcher;
+    LauncherSession session(withGame ? QStringList { root + "/quake2" } : QStringList());
+    QVERIFY(session.window() && session.window()->isVisible());
+    QCOMPARE(session.form().Dir1->Path(), windowsPath(root + '/' + (withGame ? QString("quake2") : startFolder)));
+    QCOMPARE(browsing::shownItems(browsing::viewOf(session.form().Dir1)), wayTo(root) + shownBelow);
+    QCOMPARE(session.form().File1->ListCount(), baseMaps);
+    QVERIFY2(watcher.seen().empty(), firstBox(watcher).constData());
+    QVERIFY(session.programEnds().empty());
+}
+
+void StartupTest::startsInAFolderBeyondThePathLimit_data()
+{
+    QTest::addColumn<bool>("withGame");
+
+    QTest::newRow("with the game directory") << true;
+    QTest::newRow("without an argument") << false;
+}
+
+// Standing in a folder whose path is longer than the host takes, the program comes up there; the
+// way to it is shown and can be walked back.
+void StartupTest::startsInAFolderBeyondThePathLimit()
+{
+    QFETCH(bool, withGame);
+
     GameFixture fixture;
     QVERIFY(fixture.isValid());
-    const QString workingDirectory = enterOnlyWorkingDirectory(fixture);
+    const FoldersBeyondThePathLimit folders(fixture.root());
+    toolkit::Drives::install({ { QChar('C'), fixture.root() } });
+    const QStringList way = QStringList { "C:\\" } + FoldersBeyondThePathLimit::names();
+    QVERIFY(("C:\\" + way.mid(1).join('\\')).size() > 4096);
 
-    QProcess program;
-    program.setProgram(QStringLiteral(TOVRIN_PROGRAM));
-    program.setArguments({ fixture.gameHostPath() });
-    program.setWorkingDirectory(workingDirectory);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    // Qt reports each paint of a window in this category. The first paint comes from the event
-    // loop, so once it is reported, start-up is over; and a message box would be named in it.
-    environment.insert("QT_LOGGING_RULES", "qt.widgets.painting=true");
-    program.setProcessEnvironment(environment);
-    program.setChildProcessModifier(giveUpReadingEveryDirectory);
-    program.setReadChannel(QProcess::StandardError);
-    program.start();
-    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
-
-    QByteArray errors;
-    const QDeadlineTimer deadline(30000);
-    while (!errors.contains("Painting and flushing") && program.state() == QProcess::Running && !deadline.hasExpired()) {
-        program.waitForReadyRead(200);
-        errors += program.readAllStandardError();
+    MessageBoxWatcher watcher;
+    LauncherSession session(withGame ? QStringList { GameFixture::gameDirectory() } : QStringList());
+    Form1& form = session.form();
+    QVERIFY(session.window() && session.window()->isVisible());
+    QVERIFY2(watcher.seen().empty(), firstBox(watcher).constData());
+    if (withGame) {
+        QCOMPARE(form.Dir1->Path(), GameFixture::gameDirectory());
+        QCOMPARE(form.File1->ListCount(), 3);
+        return;
     }
-    const quint64 capabilities = effectiveCapabilities(program.processId());
-    const bool running = program.state() == QProcess::Running;
-    program.terminate();
-    program.waitForFinished(10000);
-    errors += program.readAllStandardError();
-    QFile::setPermissions(workingDirectory, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(form.Dir1->Path(), "C:\\" + way.mid(1).join('\\'));
+    QCOMPARE(browsing::shownItems(browsing::viewOf(form.Dir1)), way + QStringList { "Inside" });
 
-    QVERIFY2(running, errors.right(2000).constData());
-    QVERIFY2(errors.contains("Painting and flushing"), "the window was never painted");
-    QVERIFY2(!errors.contains("name=\"messageBox\""), "a message box came up");
-    QCOMPARE(capabilities & ((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH)), quint64(0));
+    // Two folders up, still beyond the limit.
+    const QString ancestor = way.at(way.size() - 3);
+    browsing::doubleClickRow(browsing::viewOf(form.Dir1), ancestor);
+    QCOMPARE(form.Dir1->Path(), "C:\\" + way.mid(1, way.size() - 3).join('\\'));
+    QCOMPARE(browsing::shownItems(browsing::viewOf(form.Dir1)), way.mid(0, way.size() - 1));
+    QVERIFY2(watcher.seen().empty(), firstBox(watcher).constData());
+}
+
+void StartupTest::cleanup()
+{
+    close();
 }
 
 void StartupTest::quitEndsAtOnce()
 {
-    GameFixture fixture;
-    fixture.installDrives();
-    LauncherSession session({ GameFixture::gameDirectory() });
+    QVERIFY(open({ GameFixture::gameDirectory() }));
 
-    auto* quit = session.window()->findChild<QAction*>("mnu_tovrin_quit");
+    auto* quit = m_session->find<QAction>("mnu_tovrin_quit");
     QVERIFY(quit);
     quit->trigger();
-    QCOMPARE(session.programEnds(), std::vector<int> { 0 });
+    QCOMPARE(m_session->programEnds(), std::vector<int> { 0 });
 }
 
 void StartupTest::closingTheWindowEndsTheProgram()
 {
-    GameFixture fixture;
-    fixture.installDrives();
-    LauncherSession session({ GameFixture::gameDirectory() });
+    QVERIFY(open({ GameFixture::gameDirectory() }));
 
-    QVERIFY(session.window()->close());
-    QCOMPARE(session.programEnds(), std::vector<int> { 0 });
+    QVERIFY(m_session->window()->close());
+    QCOMPARE(m_session->programEnds(), std::vector<int> { 0 });
 }
 
 QTEST_MAIN(StartupTest)

@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -23,8 +22,6 @@ namespace toolkit {
 namespace {
 
 QString driveName(QChar letter) { return QString(letter) + QLatin1Char(':'); }
-
-bool isDriveLetter(QChar letter) { return letter >= QLatin1Char('A') && letter <= QLatin1Char('Z'); }
 
 // Absolute, so that a relative root keeps its meaning after the working directory changes.
 QString absoluteRoot(const QString& hostRoot)
@@ -80,12 +77,39 @@ std::optional<QStringList> namesBelow(const QByteArray& root, const QByteArray& 
 
 RuntimeError accessError(int error, const QString& subject)
 {
-    return error == EACCES || error == EPERM ? errors::permissionDenied(subject) : errors::pathNotFound(subject);
+    return isPermissionDenied(error) ? errors::permissionDenied(subject) : errors::pathNotFound(subject);
+}
+
+// Raises what Windows reports for a walk that did not find a directory (or, with the kind File,
+// a file) named by `path`.
+void raiseUnlessFound(const HostWalk& walk, const QString& path, HostKind kind, qsizetype nameCount)
+{
+    switch (walk.outcome) {
+    case HostWalk::Outcome::Found:
+        return;
+    case HostWalk::Outcome::Denied:
+        throw errors::permissionDenied(path);
+    case HostWalk::Outcome::Missing:
+    case HostWalk::Outcome::TooLong:
+        // A missing directory on the way is a missing path, as Windows reports it.
+        if (kind == HostKind::File && walk.failedAt + 1 == nameCount)
+            throw errors::fileNotFound(path);
+        throw errors::pathNotFound(path);
+    }
+}
+
+// How many names two lists share from their start, compared exactly.
+qsizetype sharedStart(const QStringList& a, const QStringList& b)
+{
+    qsizetype shared = 0;
+    while (shared < a.size() && shared < b.size() && a[shared] == b[shared])
+        ++shared;
+    return shared;
 }
 
 // The visible entries of one kind in a host directory, sorted without regard to case (ties in
 // case-sensitive order, so the order never depends on the host's).
-QStringList visibleEntries(const QByteArray& hostPath, const QString& subject, HostKind kind,
+QStringList visibleEntries(const HostPath& hostPath, const QString& subject, HostKind kind,
                            const WildcardPattern* pattern)
 {
     struct Entry {
@@ -145,9 +169,9 @@ void Drives::install(std::vector<DriveMapping> table)
 Drives::Drives(std::vector<DriveMapping> table)
 {
     for (const DriveMapping& mapping : table) {
-        const QChar letter = mapping.letter.toUpper();
-        if (!isDriveLetter(letter))
+        if (!isDriveLetter(mapping.letter))
             throw errors::invalidCall(QString(mapping.letter));
+        const QChar letter = mapping.letter.toUpper();
         m_drives.emplace(letter, Drive { absoluteRoot(mapping.hostRoot), canonicalPathText(letter, {}) });
     }
     if (m_drives.empty())
@@ -185,8 +209,12 @@ void Drives::startAtWorkingDirectory()
             chosenDepth = root->size();
         }
     }
-    if (!chosen.isNull())
-        m_drives[chosen].currentDirectory = canonicalPathText(chosen, chosenNames);
+    if (chosen.isNull())
+        return;
+    m_drives[chosen].currentDirectory = canonicalPathText(chosen, chosenNames);
+    auto held = std::make_shared<const HeldDirectory>(QByteArrayLiteral("."));
+    if (held->descriptor() >= 0)
+        m_start = { chosen, chosenNames, std::move(held) };
 }
 
 QStringList Drives::driveNames() const
@@ -199,18 +227,18 @@ QStringList Drives::driveNames() const
 
 QString Drives::driveOf(const QString& text) const
 {
-    if (text.isEmpty())
+    if (text.isEmpty() || !isDriveLetter(text.front()))
         throw errors::deviceUnavailable(text);
     const QChar letter = text.front().toUpper();
     if (!m_drives.count(letter))
-        throw errors::deviceUnavailable(isDriveLetter(letter) ? driveName(letter) : text);
+        throw errors::deviceUnavailable(driveName(letter));
     return driveName(letter);
 }
 
 bool Drives::isReady(QChar letter) const
 {
     const auto drive = m_drives.find(letter.toUpper());
-    return drive != m_drives.end() && hostKindOf(hostBytes(drive->second.hostRoot)) == HostKind::Directory;
+    return drive != m_drives.end() && hostKindOf({ AT_FDCWD, hostBytes(drive->second.hostRoot) }) == HostKind::Directory;
 }
 
 Drives::Location Drives::locate(const QString& path) const
@@ -237,20 +265,47 @@ const Drives::Drive& Drives::readyDrive(QChar letter) const
     return drive->second;
 }
 
+// From the drive's root first, so that a directory renamed since is not found by its old name;
+// what that walk may not search, or cannot name in one host path, from the start directory.
+HostWalk Drives::walk(const Location& location, HostKind lastKind, HostListings* listings) const
+{
+    const Drive& drive = readyDrive(location.letter);
+    const HostWalk fromRoot = walkHost({ AT_FDCWD, hostBytes(drive.hostRoot) }, location.names, lastKind, listings);
+    if (fromRoot.outcome != HostWalk::Outcome::Denied && fromRoot.outcome != HostWalk::Outcome::TooLong)
+        return fromRoot;
+    return walkFromStart(location, lastKind, listings, fromRoot.failedAt).value_or(fromRoot);
+}
+
+// Nothing when the name the walk from the root failed at is not on the start directory's own way
+// (itself and its ancestors): only that way is known to lead where the names say.
+std::optional<HostWalk> Drives::walkFromStart(const Location& location, HostKind lastKind, HostListings* listings,
+                                              qsizetype failedAt) const
+{
+    if (!m_start.held || location.letter != m_start.letter)
+        return std::nullopt;
+    // The last name is looked for as its kind, so it is never taken from the way unless that kind
+    // is a directory.
+    const qsizetype lastOnTheWay = lastKind == HostKind::Directory ? location.names.size() : location.names.size() - 1;
+    const qsizetype shared = std::min(sharedStart(location.names, m_start.names), lastOnTheWay);
+    if (shared <= failedAt)
+        return std::nullopt;
+
+    HostPath from { m_start.held->descriptor(), QByteArrayLiteral(".") };
+    for (qsizetype depth = m_start.names.size(); depth > shared; --depth)
+        from = joinHostPath(from, "..");
+    HostWalk walk = walkHost(from, location.names.mid(shared), lastKind, listings);
+    walk.names = m_start.names.mid(0, shared) + walk.names;
+    if (walk.outcome != HostWalk::Outcome::Found)
+        walk.failedAt += shared;
+    return walk;
+}
+
 Drives::FoundDirectory Drives::findDirectory(const QString& path, HostListings* listings) const
 {
     const Location location = locate(path);
-    const Drive& drive = readyDrive(location.letter);
-    const HostWalk walk = walkHost(hostBytes(drive.hostRoot), location.names, HostKind::Directory, listings);
-    switch (walk.outcome) {
-    case HostWalk::Outcome::Found:
-        break;
-    case HostWalk::Outcome::Denied:
-        throw errors::permissionDenied(path);
-    case HostWalk::Outcome::Missing:
-        throw errors::pathNotFound(path);
-    }
-    return { canonicalPathText(location.letter, walk.names), walk.hostPath };
+    const HostWalk found = walk(location, HostKind::Directory, listings);
+    raiseUnlessFound(found, path, HostKind::Directory, location.names.size());
+    return { canonicalPathText(location.letter, found.names), found.hostPath };
 }
 
 QString Drives::resolveDirectory(const QString& path, HostListings* listings) const
@@ -263,22 +318,12 @@ QString Drives::resolveFile(const QString& path, HostListings* listings) const
     if (path.isEmpty())
         throw errors::fileNotFound(path);
     const Location location = locate(path);
-    const Drive& drive = readyDrive(location.letter);
+    readyDrive(location.letter);
     if (location.names.isEmpty() || location.endsWithSeparator)
         throw errors::fileNotFound(path);
-    const HostWalk walk = walkHost(hostBytes(drive.hostRoot), location.names, HostKind::File, listings);
-    switch (walk.outcome) {
-    case HostWalk::Outcome::Found:
-        break;
-    case HostWalk::Outcome::Denied:
-        throw errors::permissionDenied(path);
-    case HostWalk::Outcome::Missing:
-        // A missing directory on the way is a missing path, as Windows reports it.
-        if (walk.failedAt + 1 < location.names.size())
-            throw errors::pathNotFound(path);
-        throw errors::fileNotFound(path);
-    }
-    return canonicalPathText(location.letter, walk.names);
+    const HostWalk found = walk(location, HostKind::File, listings);
+    raiseUnlessFound(found, path, HostKind::File, location.names.size());
+    return canonicalPathText(location.letter, found.names);
 }
 
 QString Drives::hostPath(const QString& canonicalPath) const
@@ -320,12 +365,15 @@ QString Drives::currentDrive() const
 void Drives::setCurrentDrive(const QString& driveText)
 {
     const QChar letter = driveOf(driveText).front();
-    const Drive& drive = readyDrive(letter);
-    const FoundDirectory found = findDirectory(drive.currentDirectory);
-    if (::chdir(found.hostPath.constData()) != 0)
-        throw accessError(errno, found.canonicalPath);
+    const QString remembered = readyDrive(letter).currentDirectory;
+    // A folder remembered from earlier may have gone since; that is no reason to refuse the
+    // drive, which then starts again at its root.
+    try {
+        setCurrentDirectory(remembered);
+    } catch (const RuntimeError&) {
+        setCurrentDirectory(canonicalPathText(letter, {}));
+    }
     m_currentDrive = letter;
-    m_drives[letter].currentDirectory = found.canonicalPath;
 }
 
 QString Drives::currentDirectory(QChar letter) const
@@ -336,8 +384,8 @@ QString Drives::currentDirectory(QChar letter) const
 void Drives::setCurrentDirectory(const QString& path)
 {
     const FoundDirectory found = findDirectory(path);
-    if (::chdir(found.hostPath.constData()) != 0)
-        throw accessError(errno, found.canonicalPath);
+    if (const int error = enterHostDirectory(found.hostPath))
+        throw accessError(error, found.canonicalPath);
     m_drives[found.canonicalPath.front()].currentDirectory = found.canonicalPath;
 }
 

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QByteArray>
+#include "toolkit/filesystem/HostLookup.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace toolkit {
-
-class HostListings;
 
 // One drive letter over a host directory. A drive whose directory is missing is a drive that is
 // not ready.
@@ -30,6 +31,10 @@ struct DriveMapping {
 // directory. Failures raise RuntimeError and change nothing: 68 for a drive that is not in the
 // table or not ready, 76 for a directory that does not exist, 70 for one that cannot be read,
 // 53 for a file that does not exist.
+//
+// Paths are found from their drive's root. The directory the process started in is also held
+// open, and what the walk from the root cannot reach of it, its ancestors and what lies below it
+// (a parent that may not be searched, a host path beyond the host's limit) is reached from there.
 class Drives {
 public:
     // The table the program runs with: one drive C: over the host's root directory.
@@ -78,7 +83,8 @@ public:
     // The current drive, as "C:".
     QString currentDrive() const;
     // Makes the drive named by the text's first character current, and moves the process to
-    // that drive's current directory.
+    // that drive's current directory; when that directory has gone, or can no longer be entered,
+    // to the drive's root, which then becomes its current directory.
     void setCurrentDrive(const QString& driveText);
 
     // A drive's current directory, canonical.
@@ -99,16 +105,26 @@ private:
     };
     struct FoundDirectory {
         QString canonicalPath;
-        QByteArray hostPath;
+        HostPath hostPath;
+    };
+    // The directory the process started in, held open.
+    struct StartDirectory {
+        QChar letter;
+        QStringList names; // below the drive's root, spelled as on disk
+        std::shared_ptr<const HeldDirectory> held;
     };
 
     Location locate(const QString& path) const;
     const Drive& readyDrive(QChar letter) const;
+    HostWalk walk(const Location& location, HostKind lastKind, HostListings* listings) const;
+    std::optional<HostWalk> walkFromStart(const Location& location, HostKind lastKind, HostListings* listings,
+                                          qsizetype failedAt) const;
     FoundDirectory findDirectory(const QString& path, HostListings* listings = nullptr) const;
     void startAtWorkingDirectory();
 
     std::map<QChar, Drive> m_drives; // keyed by upper-case letter
     QChar m_currentDrive;
+    StartDirectory m_start;
 };
 
 } // namespace toolkit

@@ -4,9 +4,10 @@
 
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 
 namespace toolkit {
 
@@ -32,10 +33,12 @@ bool isAscii(QByteArrayView raw)
 
 } // namespace
 
-HostKind hostKindOf(const QByteArray& path, int* error)
+bool isPermissionDenied(int error) { return error == EACCES || error == EPERM; }
+
+HostKind hostKindOf(const HostPath& path, int* error)
 {
     struct stat status;
-    if (::stat(path.constData(), &status) != 0) {
+    if (::fstatat(path.base, path.path.constData(), &status, 0) != 0) {
         if (error)
             *error = errno;
         return HostKind::Missing;
@@ -43,13 +46,34 @@ HostKind hostKindOf(const QByteArray& path, int* error)
     return kindOfStat(status);
 }
 
-QByteArray joinHostPath(const QByteArray& directory, QByteArrayView name)
+HostPath joinHostPath(const HostPath& directory, QByteArrayView name)
 {
-    QByteArray path = directory;
-    if (!path.endsWith('/'))
-        path += '/';
-    path.append(name);
-    return path;
+    HostPath joined = directory;
+    if (!joined.path.endsWith('/'))
+        joined.path += '/';
+    joined.path.append(name);
+    return joined;
+}
+
+int enterHostDirectory(const HostPath& directory)
+{
+    const int descriptor = ::openat(directory.base, directory.path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return errno;
+    const int error = ::fchdir(descriptor) == 0 ? 0 : errno;
+    ::close(descriptor);
+    return error;
+}
+
+HeldDirectory::HeldDirectory(const QByteArray& path)
+    : m_descriptor(::open(path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC))
+{
+}
+
+HeldDirectory::~HeldDirectory()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
 }
 
 std::optional<QString> windowsName(QByteArrayView raw)
@@ -69,11 +93,18 @@ std::optional<QString> windowsName(QByteArrayView raw)
     return name;
 }
 
-HostDirectory::HostDirectory(const QByteArray& path)
+HostDirectory::HostDirectory(const HostPath& path)
 {
-    m_dir = ::opendir(path.constData());
-    if (!m_dir)
+    const int descriptor = ::openat(path.base, path.path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
         m_error = errno;
+        return;
+    }
+    m_dir = ::fdopendir(descriptor);
+    if (!m_dir) {
+        m_error = errno;
+        ::close(descriptor);
+    }
 }
 
 HostDirectory::~HostDirectory()

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <dirent.h>
+#include <fcntl.h>
 
 #include <optional>
 
@@ -13,11 +14,40 @@ namespace toolkit {
 // What a host path names, with symbolic links followed.
 enum class HostKind { Directory, File, Other, Missing };
 
+// A host path and the directory that a relative one is taken from: the process's working
+// directory, or a directory held open (HeldDirectory), which reaches what lies below it without
+// searching its ancestors and however long its own path is.
+struct HostPath {
+    int base = AT_FDCWD;
+    QByteArray path;
+};
+
+// The host refused, whichever of its two codes it chose.
+bool isPermissionDenied(int error);
+
 // The kind of a host path; when it is Missing, error (if given) receives errno.
-HostKind hostKindOf(const QByteArray& path, int* error = nullptr);
+HostKind hostKindOf(const HostPath& path, int* error = nullptr);
 
 // "/" + "games" is "/games", not "//games".
-QByteArray joinHostPath(const QByteArray& directory, QByteArrayView name);
+HostPath joinHostPath(const HostPath& directory, QByteArrayView name);
+
+// Makes a directory the process's working directory; 0, or errno when it cannot.
+int enterHostDirectory(const HostPath& directory);
+
+// A directory held open for the life of the object, by a descriptor that lists nothing and needs
+// no right to read; -1 when it could not be opened.
+class HeldDirectory {
+public:
+    explicit HeldDirectory(const QByteArray& path);
+    ~HeldDirectory();
+    HeldDirectory(const HeldDirectory&) = delete;
+    HeldDirectory& operator=(const HeldDirectory&) = delete;
+
+    int descriptor() const { return m_descriptor; }
+
+private:
+    int m_descriptor = -1;
+};
 
 // A host name as a Windows path can hold it. Nothing for a name with a backslash (it would read
 // back as two names) or with bytes that are not UTF-8 (it could not be found again).
@@ -28,7 +58,7 @@ std::optional<QString> windowsName(QByteArrayView raw);
 // per entry whose kind it does not tell (links, some file systems).
 class HostDirectory {
 public:
-    explicit HostDirectory(const QByteArray& path);
+    explicit HostDirectory(const HostPath& path);
     ~HostDirectory();
     HostDirectory(const HostDirectory&) = delete;
     HostDirectory& operator=(const HostDirectory&) = delete;

@@ -2,7 +2,6 @@
 
 #include <QFile>
 
-#include <algorithm>
 #include <cerrno>
 #include <optional>
 
@@ -22,40 +21,16 @@ std::optional<QByteArray> hostName(const QString& name)
     return encoded;
 }
 
-// Of names that are equal without regard to case, the first of the kind in case-sensitive order.
-template<class Entries>
-HostMatch firstOfKind(const Entries& sameNames, HostKind kind)
+HostWalk::Outcome failureOf(int error)
 {
-    const QString* first = nullptr;
-    for (const auto& entry : sameNames) {
-        if (entry.kind == kind && (!first || entry.name < *first))
-            first = &entry.name;
-    }
-    if (!first)
-        return { HostWalk::Outcome::Missing, {} };
-    return { HostWalk::Outcome::Found, *first };
+    if (isPermissionDenied(error))
+        return HostWalk::Outcome::Denied;
+    if (error == ENAMETOOLONG)
+        return HostWalk::Outcome::TooLong;
+    return HostWalk::Outcome::Missing;
 }
 
-// One name alone: comparing names as the directory is read costs less than keeping them.
-HostMatch findIgnoringCase(const QByteArray& directory, const QString& name, HostKind kind)
-{
-    struct Entry {
-        QString name;
-        HostKind kind;
-    };
-    std::vector<Entry> sameNames;
-    HostDirectory listing(directory);
-    while (listing.next()) {
-        const std::optional<QString> entry = windowsName(listing.name());
-        if (entry && entry->compare(name, Qt::CaseInsensitive) == 0)
-            sameNames.push_back({ *entry, listing.kind() });
-    }
-    if (listing.error() == EACCES)
-        return { HostWalk::Outcome::Denied, {} };
-    return firstOfKind(sameNames, kind);
-}
-
-HostMatch find(const QByteArray& directory, const QString& name, HostKind kind, HostListings* listings)
+HostMatch find(const HostPath& directory, const QString& name, HostKind kind, HostListings& listings)
 {
     const std::optional<QByteArray> exact = hostName(name);
     if (!exact)
@@ -64,16 +39,14 @@ HostMatch find(const QByteArray& directory, const QString& name, HostKind kind, 
     const HostKind exactKind = hostKindOf(joinHostPath(directory, *exact), &error);
     if (exactKind == kind)
         return { HostWalk::Outcome::Found, name };
-    if (exactKind == HostKind::Missing && error == EACCES)
-        return { HostWalk::Outcome::Denied, {} };
-    if (listings)
-        return listings->findIgnoringCase(directory, name, kind);
-    return findIgnoringCase(directory, name, kind);
+    if (exactKind == HostKind::Missing && failureOf(error) != HostWalk::Outcome::Missing)
+        return { failureOf(error), {} };
+    return listings.findIgnoringCase(directory, name, kind);
 }
 
 } // namespace
 
-HostListings::Listing HostListings::read(const QByteArray& directory)
+HostListings::Listing HostListings::read(const HostPath& directory)
 {
     Listing listing;
     HostDirectory entries(directory);
@@ -88,31 +61,38 @@ HostListings::Listing HostListings::read(const QByteArray& directory)
     return listing;
 }
 
-HostMatch HostListings::findIgnoringCase(const QByteArray& directory, const QString& name, HostKind kind)
+HostMatch HostListings::findIgnoringCase(const HostPath& directory, const QString& name, HostKind kind)
 {
-    auto listing = m_listings.find(directory);
+    const std::pair key(directory.base, directory.path);
+    auto listing = m_listings.find(key);
     if (listing == m_listings.end())
-        listing = m_listings.emplace(directory, read(directory)).first;
-    if (listing->second.error == EACCES)
-        return { HostWalk::Outcome::Denied, {} };
+        listing = m_listings.emplace(key, read(directory)).first;
+    const HostWalk::Outcome unread = failureOf(listing->second.error);
+    if (unread != HostWalk::Outcome::Missing)
+        return { unread, {} };
     const auto sameLength = listing->second.byLength.constFind(name.size());
     if (sameLength == listing->second.byLength.constEnd())
         return { HostWalk::Outcome::Missing, {} };
-    std::vector<Entry> sameNames;
+    // Of the names equal without regard to case, the first of the kind in case-sensitive order.
+    const QString* first = nullptr;
     for (const Entry& entry : *sameLength) {
-        if (entry.name.compare(name, Qt::CaseInsensitive) == 0)
-            sameNames.push_back(entry);
+        if (entry.kind == kind && entry.name.compare(name, Qt::CaseInsensitive) == 0 && (!first || entry.name < *first))
+            first = &entry.name;
     }
-    return firstOfKind(sameNames, kind);
+    if (!first)
+        return { HostWalk::Outcome::Missing, {} };
+    return { HostWalk::Outcome::Found, *first };
 }
 
-HostWalk walkHost(const QByteArray& root, const QStringList& names, HostKind lastKind, HostListings* listings)
+HostWalk walkHost(const HostPath& root, const QStringList& names, HostKind lastKind, HostListings* listings)
 {
+    HostListings ownListings;
+    HostListings& used = listings ? *listings : ownListings;
     HostWalk walk;
     walk.hostPath = root;
     for (qsizetype i = 0; i < names.size(); ++i) {
         const HostKind kind = i + 1 == names.size() ? lastKind : HostKind::Directory;
-        const HostMatch match = find(walk.hostPath, names[i], kind, listings);
+        const HostMatch match = find(walk.hostPath, names[i], kind, used);
         if (match.outcome != HostWalk::Outcome::Found) {
             walk.outcome = match.outcome;
             walk.failedAt = i;

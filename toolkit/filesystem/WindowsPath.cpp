@@ -2,20 +2,16 @@
 
 namespace toolkit {
 
-namespace {
-
-bool isAsciiLetter(QChar c)
+bool isDriveLetter(QChar c)
 {
     return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
 }
-
-} // namespace
 
 WindowsPath WindowsPath::parse(const QString& text)
 {
     WindowsPath path;
     QStringView rest(text);
-    if (rest.size() >= 2 && rest[1] == QLatin1Char(':') && isAsciiLetter(rest[0])) {
+    if (rest.size() >= 2 && rest[1] == QLatin1Char(':') && isDriveLetter(rest[0])) {
         path.drive = rest[0].toUpper();
         rest = rest.mid(2);
     }

@@ -20,6 +20,9 @@ struct WindowsPath {
     static WindowsPath parse(const QString& text);
 };
 
+// A letter that can name a drive: A to Z in either case, nothing else.
+bool isDriveLetter(QChar c);
+
 // The names below a drive's root after walking parts from base: "." stays, ".." goes up but never
 // above the root, as Windows does it.
 QStringList appendParts(QStringList base, const QStringList& parts);
