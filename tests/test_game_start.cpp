@@ -124,20 +124,6 @@ QListView* viewOf(LauncherSession& session, const QString& list)
     return session.find<QListView>(list);
 }
 
-// The fixture's game, made to add a line to a log at each start, so that starts can be counted.
-QString countStarts(const GameFixture& fixture)
-{
-    const QString log = fixture.root() + "/starts.log";
-    fixture.makeFile("quake2/quake2.exe", QStringLiteral("#!/bin/sh\necho started >> '%1'\n").arg(log).toUtf8());
-    return log;
-}
-
-int linesIn(const QString& file)
-{
-    QFile log(file);
-    return log.open(QIODevice::ReadOnly) ? static_cast<int>(log.readAll().count('\n')) : 0;
-}
-
 } // namespace
 
 void GameStartTest::startsTheGameInItsDirectory_data()
@@ -249,8 +235,7 @@ void GameStartTest::logoClicks()
     QFETCH(QList<int>, pauses);
     QFETCH(int, games);
 
-    QString log;
-    QVERIFY(open({ GameFixture::gameDirectory() }, [&](const GameFixture& fixture) { log = countStarts(fixture); }));
+    QVERIFY(open({ GameFixture::gameDirectory() }));
     LauncherSession& session = *m_session;
     const MessageBoxWatcher& boxes = *m_messages;
     int handlerRuns = 0;
@@ -270,7 +255,8 @@ void GameStartTest::logoClicks()
     }
 
     QCOMPARE(handlerRuns, games);
-    QTRY_COMPARE_WITH_TIMEOUT(linesIn(log), games, 10000);
+    QVERIFY(m_fixture->waitUntilNoGameRuns());
+    QCOMPARE(m_fixture->starts(), games);
     QVERIFY(boxes.seen().empty());
     QVERIFY(session.programEnds().empty());
 }
@@ -482,8 +468,10 @@ void GameStartTest::reportsADirectoryThatIsGoneAsAnUncaughtError()
     QCOMPARE(boxes.seen().back().title, "Tovrin");
     QCOMPARE(boxes.seen().back().text, report);
     QVERIFY(session.programEnds().empty());
-    if (loss == Loss::DriveNotReadyChosen)
-        QVERIFY2(fixture.waitForRecord().isEmpty(), "the game started");
+    if (loss == Loss::DriveNotReadyChosen) {
+        QVERIFY(fixture.waitUntilNoGameRuns());
+        QVERIFY2(fixture.starts() == 0, "the game started");
+    }
 }
 
 void GameStartTest::startsWhenAFolderThatIsNotTheGamesHasGone_data()

@@ -92,12 +92,12 @@ bool GameFixture::waitUntilNoGameRuns() const
     return QTest::qWaitFor([this] { return !gameRuns(); }, 10000);
 }
 
-// A started game is its shell running the fixture's quake2.exe; the program's start returns only
-// once it has been executed, so from then on it shows among the processes until it has written
-// everything and ended.
+// A started game is its shell running a quake2.exe of the fixture (the game's, or a copy of it on
+// another drive); the program's start returns only once it has been executed, so from then on it
+// shows among the processes until it has written everything and ended.
 bool GameFixture::gameRuns() const
 {
-    const QString game = QFileInfo(gameHostPath() + "/quake2.exe").canonicalFilePath();
+    const QString root = QDir(m_dir.path()).canonicalPath() + QLatin1Char('/');
     const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& process : processes) {
         QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(process));
@@ -106,7 +106,7 @@ bool GameFixture::gameRuns() const
         const QList<QByteArray> arguments = commandLine.readAll().split('\0');
         for (const QByteArray& argument : arguments) {
             if (argument.endsWith("quake2.exe")
-                && QFileInfo(QString::fromLocal8Bit(argument)).canonicalFilePath() == game)
+                && QFileInfo(QString::fromLocal8Bit(argument)).canonicalFilePath().startsWith(root))
                 return true;
         }
     }
