@@ -1,6 +1,9 @@
 #include "support/BrowsingMoves.h"
 #include "support/ButtonMoves.h"
+#include "support/FoldersBeyondThePathLimit.h"
 #include "support/LauncherTestCase.h"
+#include "support/PermissionRules.h"
+#include "support/UnprivilegedChild.h"
 #include "support/WindowSystemClicks.h"
 
 #include "toolkit/filesystem/Drives.h"
@@ -20,6 +23,9 @@
 #include <QMenu>
 #include <QTest>
 
+#include <memory>
+#include <optional>
+
 enum class Start { Logo, Menu };
 Q_DECLARE_METATYPE(Start)
 
@@ -34,6 +40,10 @@ Q_DECLARE_METATYPE(Shadow)
 // Where the start of an earlier run has gone since.
 enum class Gone { StartFolder, EarlierGameDirectory };
 Q_DECLARE_METATYPE(Gone)
+
+// Why the way from the drive's root to the game is of no use to the program.
+enum class Blocked { OtherUsersFolder, PathLimit };
+Q_DECLARE_METATYPE(Blocked)
 
 class GameStartTest : public LauncherTestCase {
     Q_OBJECT
@@ -63,6 +73,9 @@ private slots:
 
     void startsWhenAFolderThatIsNotTheGamesHasGone_data();
     void startsWhenAFolderThatIsNotTheGamesHasGone();
+
+    void startsAsAnOrdinaryUserWhereOnlyTheStartFolderLeadsToTheGame_data();
+    void startsAsAnOrdinaryUserWhereOnlyTheStartFolderLeadsToTheGame();
 };
 
 namespace {
@@ -521,6 +534,94 @@ void GameStartTest::startsWhenAFolderThatIsNotTheGamesHasGone()
     }
     QVERIFY2(boxes.seen().empty(), qPrintable(boxes.seen().empty() ? QString() : boxes.seen().front().text));
     QVERIFY(session.programEnds().empty());
+}
+
+void GameStartTest::startsAsAnOrdinaryUserWhereOnlyTheStartFolderLeadsToTheGame_data()
+{
+    QTest::addColumn<Blocked>("blocked");
+    QTest::addColumn<bool>("startsInTheGame");
+
+    QTest::newRow("in the game directory, below another user's folder") << Blocked::OtherUsersFolder << true;
+    QTest::newRow("above the game directory, below another user's folder") << Blocked::OtherUsersFolder << false;
+    QTest::newRow("in the game directory, beyond the path limit") << Blocked::PathLimit << true;
+    QTest::newRow("above the game directory, beyond the path limit") << Blocked::PathLimit << false;
+}
+
+namespace {
+
+// The game's folders below the fixture's root, top down.
+QStringList wayToTheGame(Blocked blocked)
+{
+    if (blocked == Blocked::OtherUsersFolder)
+        return { "Other User", "Games", "Quake 2" };
+    return FoldersBeyondThePathLimit::names() + QStringList { "Inside" };
+}
+
+} // namespace
+
+// An ordinary user starts the program in the game directory, or in the folder above it, where the
+// way from the drive's root is closed to it (another user's folder, mode 0700) or longer than the
+// host takes; a click on the logo starts the game there. Run for real by an ordinary user, in a
+// process of its own; the fake game's record is read here.
+void GameStartTest::startsAsAnOrdinaryUserWhereOnlyTheStartFolderLeadsToTheGame()
+{
+    QFETCH(Blocked, blocked);
+    QFETCH(bool, startsInTheGame);
+    const QStringList way = wayToTheGame(blocked);
+
+    if (unprivileged::isChild()) {
+        // As the ordinary user. A start folder beyond the limit cannot be given as a path: the
+        // child walks down to it.
+        if (blocked == Blocked::PathLimit) {
+            QVERIFY(QDir::setCurrent(unprivileged::childValue()));
+            for (const QString& folder : way.mid(0, startsInTheGame ? way.size() : way.size() - 1))
+                QVERIFY(QDir::setCurrent(folder));
+        }
+        toolkit::Drives::install(toolkit::Drives::hostTable());
+        MessageBoxWatcher watcher;
+        LauncherSession session;
+        QVERIFY(session.window() && session.window()->isVisible());
+        if (!startsInTheGame)
+            browsing::doubleClickRow(viewOf(session, "Dir1"), way.last());
+        QVERIFY(session.form().Dir1->Path().endsWith('\\' + way.last()));
+        start(session, Start::Logo);
+        QVERIFY2(watcher.seen().empty(), qPrintable(watcher.seen().empty() ? QString() : watcher.seen().front().text));
+        QVERIFY(session.programEnds().empty());
+        return;
+    }
+
+    GameFixture fixture;
+    QVERIFY(fixture.isValid());
+    const QString root = QDir(fixture.root()).canonicalPath();
+    // The game records its start in the root, as the ordinary user.
+    const PermissionsRestore rootRestore(root);
+    QVERIFY(QFile::setPermissions(root, QFile::permissions(root) | QFile::ReadOther | QFile::WriteOther
+                                            | QFile::ExeOther));
+    std::unique_ptr<FoldersBeyondThePathLimit> deepFolders;
+    std::optional<PermissionsRestore> closedRestore;
+    QString startFolder = root;
+    QByteArray closeAfterEntering;
+    if (blocked == Blocked::OtherUsersFolder) {
+        fixture.makeDirectory(way.join('/'));
+        QVERIFY(fixture.copyGameTo(root + '/' + way.join('/')));
+        startFolder = root + '/' + (startsInTheGame ? way : way.mid(0, way.size() - 1)).join('/');
+        closedRestore.emplace(root + '/' + way.first());
+        QVERIFY(QFile::setPermissions(root + '/' + way.first(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        closeAfterEntering = QFile::encodeName(root + '/' + way.first());
+    } else {
+        deepFolders = std::make_unique<FoldersBeyondThePathLimit>(root);
+        QVERIFY(fixture.copyGameTo(way.last()));
+    }
+
+    const unprivileged::ChildRun child = unprivileged::runChild(startFolder, root, closeAfterEntering);
+    if (!child.ran)
+        QSKIP(qPrintable(child.output));
+    QVERIFY2(child.passed, qPrintable(child.output));
+    const QStringList record = fixture.waitForRecord();
+    QVERIFY2(!record.isEmpty(), "the game did not start");
+    QCOMPARE(record.first(), root + '/' + way.join('/'));
+    QCOMPARE(record.mid(1), defaultArguments);
+    QCOMPARE(fixture.starts(), 1);
 }
 
 void GameStartTest::cleanup()

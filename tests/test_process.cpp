@@ -1,4 +1,6 @@
+#include "support/FoldersBeyondThePathLimit.h"
 #include "support/GameFixture.h"
+#include "support/PermissionRules.h"
 #include "toolkit/filesystem/Drives.h"
 #include "toolkit/process/Process.h"
 #include "toolkit/runtime/RuntimeError.h"
@@ -11,6 +13,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,6 +38,8 @@ private slots:
     void reportsAMissingExecutable();
 
     void startsTheProgramWithItsArgumentsAndWorkingDirectory();
+    void startsAProgramReachedOnlyFromTheStartFolder_data();
+    void startsAProgramReachedOnlyFromTheStartFolder();
     void refusesWhatCannotStart_data();
     void refusesWhatCannotStart();
 
@@ -264,6 +270,59 @@ void ProcessTest::startsTheProgramWithItsArgumentsAndWorkingDirectory()
                                  "+set", "game", "my mod", "+set", "name", R"(a"b)", "+set", "path",
                                  R"(C:\q\)", "+map", "q2dm1" };
     QCOMPARE(fixture.waitForRecord(), expected);
+}
+
+// How the way from the drive's root to the program is blocked.
+enum class Blocked { ClosedFolder, PathLimit };
+Q_DECLARE_METATYPE(Blocked)
+
+void ProcessTest::startsAProgramReachedOnlyFromTheStartFolder_data()
+{
+    QTest::addColumn<Blocked>("blocked");
+
+    QTest::newRow("below a folder it may not search") << Blocked::ClosedFolder;
+    QTest::newRow("beyond the path limit") << Blocked::PathLimit;
+}
+
+// The process started in a folder that its drive's root does not lead to; the program lies below
+// it and is entered before the start, as the game is. It runs there, with its arguments.
+void ProcessTest::startsAProgramReachedOnlyFromTheStartFolder()
+{
+    QFETCH(Blocked, blocked);
+
+    GameFixture fixture;
+    QVERIFY(fixture.isValid());
+    const QString root = QDir(fixture.root()).canonicalPath();
+    QStringList way;
+    std::unique_ptr<FoldersBeyondThePathLimit> deepFolders;
+    if (blocked == Blocked::ClosedFolder) {
+        way = QStringList { "Closed Way", "Start Here", "Quake 2" };
+        fixture.makeDirectory(way.join('/'));
+        QVERIFY(QDir::setCurrent(root + "/Closed Way/Start Here"));
+    } else {
+        deepFolders = std::make_unique<FoldersBeyondThePathLimit>(root);
+        way = FoldersBeyondThePathLimit::names() + QStringList { "Inside" };
+    }
+    QVERIFY(fixture.copyGameTo(way.last()));
+    toolkit::Drives::install({ { QChar('C'), root } });
+
+    std::optional<PermissionsRestore> restore;
+    {
+        const PermissionBitsApply permissionBits;
+        if (blocked == Blocked::ClosedFolder) {
+            SKIP_UNLESS_PERMISSION_BITS_APPLY(permissionBits);
+            restore.emplace(root + "/Closed Way");
+            QVERIFY(QFile::setPermissions(root + "/Closed Way", {}));
+        }
+        try {
+            const QString gameDirectory = "C:\\" + way.join('\\');
+            toolkit::Drives::current().setCurrentDirectory(gameDirectory);
+            QVERIFY(toolkit::startProcess(gameDirectory + R"(\quake2.exe +set game "my mod")") > 0);
+        } catch (const RuntimeError& error) {
+            QFAIL(qPrintable(error.report()));
+        }
+    }
+    QCOMPARE(fixture.waitForRecord(), QStringList({ root + '/' + way.join('/'), "+set", "game", "my mod" }));
 }
 
 void ProcessTest::refusesWhatCannotStart_data()

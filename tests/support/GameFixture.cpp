@@ -60,6 +60,17 @@ void GameFixture::makeFile(const QString& relative, const QByteArray& content) c
         file.write(content);
 }
 
+bool GameFixture::copyGameTo(const QString& directory) const
+{
+    QFile game(gameHostPath() + "/quake2.exe");
+    QFile copy(directory + "/quake2.exe");
+    if (!game.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly) || copy.write(game.readAll()) < 0)
+        return false;
+    copy.close();
+    return copy.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                               | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+}
+
 void GameFixture::installDrives(const std::vector<toolkit::DriveMapping>& extra) const
 {
     QDir::setCurrent(root());
@@ -94,7 +105,9 @@ bool GameFixture::waitUntilNoGameRuns() const
 
 // A started game is its shell running a quake2.exe of the fixture (the game's, or a copy of it on
 // another drive); the program's start returns only once it has been executed, so from then on it
-// shows among the processes until it has written everything and ended.
+// shows among the processes until it has written everything and ended. A game started from its
+// own directory is named from there ("./quake2.exe"), so a relative name is the game's own
+// working directory's.
 bool GameFixture::gameRuns() const
 {
     const QString root = QDir(m_dir.path()).canonicalPath() + QLatin1Char('/');
@@ -105,8 +118,12 @@ bool GameFixture::gameRuns() const
             continue;
         const QList<QByteArray> arguments = commandLine.readAll().split('\0');
         for (const QByteArray& argument : arguments) {
-            if (argument.endsWith("quake2.exe")
-                && QFileInfo(QString::fromLocal8Bit(argument)).canonicalFilePath().startsWith(root))
+            if (!argument.endsWith("quake2.exe"))
+                continue;
+            QString program = QString::fromLocal8Bit(argument);
+            if (!program.startsWith(QLatin1Char('/')))
+                program.prepend(QStringLiteral("/proc/%1/cwd/").arg(process));
+            if (QFileInfo(program).canonicalFilePath().startsWith(root))
                 return true;
         }
     }

@@ -39,6 +39,10 @@ public:
     void makeDirectory(const QString& relative) const;
     void makeFile(const QString& relative, const QByteArray& content = {}) const;
 
+    // Puts a copy of the fake game into an existing host directory, runnable by every user. The
+    // directory may be named from the working directory, as one beyond the host's path limit must be.
+    bool copyGameTo(const QString& directory) const;
+
     // Installs a drive table: C: over the root plus the given extra drives; the working
     // directory becomes the root.
     void installDrives(const std::vector<toolkit::DriveMapping>& extra = {}) const;

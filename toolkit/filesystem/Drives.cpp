@@ -313,7 +313,7 @@ QString Drives::resolveDirectory(const QString& path, HostListings* listings) co
     return findDirectory(path, listings).canonicalPath;
 }
 
-QString Drives::resolveFile(const QString& path, HostListings* listings) const
+Drives::FoundFile Drives::findFile(const QString& path, HostListings* listings) const
 {
     if (path.isEmpty())
         throw errors::fileNotFound(path);
@@ -323,7 +323,19 @@ QString Drives::resolveFile(const QString& path, HostListings* listings) const
         throw errors::fileNotFound(path);
     const HostWalk found = walk(location, HostKind::File, listings);
     raiseUnlessFound(found, path, HostKind::File, location.names.size());
-    return canonicalPathText(location.letter, found.names);
+    return { canonicalPathText(location.letter, found.names), found.hostPath, found.names.last() };
+}
+
+QString Drives::resolveFile(const QString& path, HostListings* listings) const
+{
+    return findFile(path, listings).canonicalPath;
+}
+
+// Through the host path the walk found, so that a file reached only from the start directory is
+// judged as well as any other.
+bool Drives::mayRun(const QString& path, HostListings* listings) const
+{
+    return mayRunHostFile(findFile(path, listings).hostPath);
 }
 
 QString Drives::hostPath(const QString& canonicalPath) const
@@ -334,6 +346,15 @@ QString Drives::hostPath(const QString& canonicalPath) const
         return root;
     const QString separator = root.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
     return root + separator + location.names.join(QLatin1Char('/'));
+}
+
+QString Drives::hostPathForStart(const QString& file) const
+{
+    const FoundFile found = findFile(file);
+    const HostPath inWorkingDirectory { AT_FDCWD, QFile::encodeName(found.name) };
+    if (isSameHostFile(found.hostPath, inWorkingDirectory))
+        return QStringLiteral("./") + found.name;
+    return hostPath(found.canonicalPath);
 }
 
 QStringList Drives::subdirectories(const QString& directory) const

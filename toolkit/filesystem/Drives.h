@@ -68,8 +68,17 @@ public:
     // The canonical path of an existing file (not a directory); 53 when there is none.
     QString resolveFile(const QString& path, HostListings* listings = nullptr) const;
 
+    // Whether this process may run an existing file, as the host's permissions say; raises as
+    // resolveFile() does when the path names no file.
+    bool mayRun(const QString& path, HostListings* listings = nullptr) const;
+
     // The host path of a canonical path.
     QString hostPath(const QString& canonicalPath) const;
+
+    // The host path by which a process started in the working directory runs an existing file:
+    // "./name" when the file lies in the working directory, which reaches it however closed or
+    // long the way to it is; its host path otherwise.
+    QString hostPathForStart(const QString& file) const;
 
     // The full canonical paths of the subdirectories of a directory, sorted without regard to
     // case. Hidden entries (a leading dot) and host names that no Windows path can hold (a
@@ -107,6 +116,11 @@ private:
         QString canonicalPath;
         HostPath hostPath;
     };
+    struct FoundFile {
+        QString canonicalPath;
+        HostPath hostPath;
+        QString name; // spelled as on disk
+    };
     // The directory the process started in, held open.
     struct StartDirectory {
         QChar letter;
@@ -120,6 +134,7 @@ private:
     std::optional<HostWalk> walkFromStart(const Location& location, HostKind lastKind, HostListings* listings,
                                           qsizetype failedAt) const;
     FoundDirectory findDirectory(const QString& path, HostListings* listings = nullptr) const;
+    FoundFile findFile(const QString& path, HostListings* listings = nullptr) const;
     void startAtWorkingDirectory();
 
     std::map<QChar, Drive> m_drives; // keyed by upper-case letter

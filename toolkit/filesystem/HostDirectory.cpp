@@ -46,6 +46,20 @@ HostKind hostKindOf(const HostPath& path, int* error)
     return kindOfStat(status);
 }
 
+bool mayRunHostFile(const HostPath& file)
+{
+    return ::faccessat(file.base, file.path.constData(), X_OK, 0) == 0;
+}
+
+bool isSameHostFile(const HostPath& a, const HostPath& b)
+{
+    struct stat first;
+    struct stat second;
+    return ::fstatat(a.base, a.path.constData(), &first, 0) == 0
+        && ::fstatat(b.base, b.path.constData(), &second, 0) == 0 && first.st_dev == second.st_dev
+        && first.st_ino == second.st_ino;
+}
+
 HostPath joinHostPath(const HostPath& directory, QByteArrayView name)
 {
     HostPath joined = directory;

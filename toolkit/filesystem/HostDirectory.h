@@ -28,6 +28,13 @@ bool isPermissionDenied(int error);
 // The kind of a host path; when it is Missing, error (if given) receives errno.
 HostKind hostKindOf(const HostPath& path, int* error = nullptr);
 
+// Whether this process may run a host file, as the permissions of the file and of the way to it
+// say.
+bool mayRunHostFile(const HostPath& file);
+
+// Whether two host paths name the same file; false when either names nothing.
+bool isSameHostFile(const HostPath& a, const HostPath& b);
+
 // "/" + "games" is "/games", not "//games".
 HostPath joinHostPath(const HostPath& directory, QByteArrayView name);
 

@@ -5,10 +5,7 @@
 #include "toolkit/runtime/RuntimeError.h"
 #include "toolkit/runtime/Texts.h"
 
-#include <QFile>
 #include <QRegularExpression>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -60,7 +57,7 @@ public:
             return std::nullopt;
         try {
             const QString file = m_drives.resolveFile(withProgramExtension(candidate), &m_listings);
-            if (::access(QFile::encodeName(m_drives.hostPath(file)).constData(), X_OK) == 0)
+            if (m_drives.mayRun(file, &m_listings))
                 return file;
         } catch (const RuntimeError&) {
             // A missing drive, directory or file only means that this candidate is not the one.
