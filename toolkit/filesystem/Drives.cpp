@@ -333,9 +333,12 @@ QString Drives::resolveFile(const QString& path, HostListings* listings) const
 
 // Through the host path the walk found, so that a file reached only from the start directory is
 // judged as well as any other.
-bool Drives::mayRun(const QString& path, HostListings* listings) const
+std::optional<QString> Drives::resolveRunnableFile(const QString& path, HostListings* listings) const
 {
-    return mayRunHostFile(findFile(path, listings).hostPath);
+    FoundFile found = findFile(path, listings);
+    if (!mayRunHostFile(found.hostPath))
+        return std::nullopt;
+    return std::move(found.canonicalPath);
 }
 
 QString Drives::hostPath(const QString& canonicalPath) const

@@ -68,9 +68,10 @@ public:
     // The canonical path of an existing file (not a directory); 53 when there is none.
     QString resolveFile(const QString& path, HostListings* listings = nullptr) const;
 
-    // Whether this process may run an existing file, as the host's permissions say; raises as
-    // resolveFile() does when the path names no file.
-    bool mayRun(const QString& path, HostListings* listings = nullptr) const;
+    // The canonical path of an existing file that this process may run, as the host's
+    // permissions say; nothing when it may not, and raises as resolveFile() does when the path
+    // names no file.
+    std::optional<QString> resolveRunnableFile(const QString& path, HostListings* listings = nullptr) const;
 
     // The host path of a canonical path.
     QString hostPath(const QString& canonicalPath) const;

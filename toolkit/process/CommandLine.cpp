@@ -56,9 +56,7 @@ public:
         if (candidate.isEmpty() || stepsThroughDots(candidate))
             return std::nullopt;
         try {
-            const QString file = m_drives.resolveFile(withProgramExtension(candidate), &m_listings);
-            if (m_drives.mayRun(file, &m_listings))
-                return file;
+            return m_drives.resolveRunnableFile(withProgramExtension(candidate), &m_listings);
         } catch (const RuntimeError&) {
             // A missing drive, directory or file only means that this candidate is not the one.
         }
