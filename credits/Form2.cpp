@@ -49,7 +49,7 @@ std::unique_ptr<QWidget> Form2::createWindow()
     Image1 = new Image(window.get());
     Image1->widget()->setObjectName(QStringLiteral("Image1"));
     Image1->widget()->setGeometry(rectFromTwips(2760, 0, 7200, 7200));
-    Image1->setPicture(QImage(QStringLiteral(":/logo.bmp")), Image::Fit::NaturalSize);
+    Image1->setPicture(QImage(QStringLiteral(":/logo.bmp")));
 
     Text1 = new MultiLineTextBox(window.get());
     Text1->widget()->setObjectName(QStringLiteral("Text1"));

@@ -33,16 +33,12 @@ public:
     {
     }
 
-    void showImage(const QImage& picture, bool stretched)
+    void showImage(const QImage& picture)
     {
         m_file.clear();
         m_fileRead.clear();
-        // Scaled here as smoothly as the label would at each paint, so that only the small copy is
-        // kept; the label still stretches it should the control ever change its size.
-        const bool scaleNow = stretched && !screenPixels().isEmpty();
-        setPixmap(QPixmap::fromImage(
-            scaleNow ? picture.scaled(screenPixels(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : picture));
-        setScaledContents(stretched);
+        setPixmap(QPixmap::fromImage(picture));
+        setScaledContents(false);
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
 
@@ -133,7 +129,7 @@ Image::Image(QWidget* parent)
 {
 }
 
-void Image::setPicture(const QImage& picture, Fit fit) { labelOf(this)->showImage(picture, fit == Fit::Stretch); }
+void Image::setPicture(const QImage& picture) { labelOf(this)->showImage(picture); }
 
 void Image::setStretchedPicture(const QString& file) { labelOf(this)->showStretchedFile(file); }
 

@@ -11,13 +11,10 @@ namespace toolkit {
 // raises DblClick instead, so a double click is one Click.
 class Image : public Control {
 public:
-    enum class Fit { Stretch, NaturalSize };
-
     explicit Image(QWidget* parent);
 
-    // A stretched picture is scaled once, smoothly, to the pixels the control covers on the
-    // screen when it is set, so place the control first: only the scaled copy is kept.
-    void setPicture(const QImage& picture, Fit fit);
+    // A picture at its natural size.
+    void setPicture(const QImage& picture);
 
     // The picture in `file`, stretched to the control and drawn from as many pixels as the control
     // covers on its screen (its size times the screen's device pixel ratio). A copy of the file
