@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLibraryInfo>
 #include <QMainWindow>
 #include <QMenu>
@@ -28,6 +29,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QtMath>
 
@@ -57,6 +59,8 @@ private slots:
     void checkBoxIndicatorIsABox();
     void optionButtonIndicatorIsACircle();
     void messageBoxIsAsWideAsItsTitleNeeds();
+    void textBoxShowsItsLineWhole_data();
+    void textBoxShowsItsLineWhole();
 
 private:
     // Clicks the logo of a window whose directory holds no game: "Where is it?" comes up.
@@ -516,6 +520,32 @@ void CaptionsTest::messageBoxIsAsWideAsItsTitleNeeds()
     const QFontMetrics metrics(titleFace);
     const int needed = metrics.horizontalAdvance(box->title) + 3 * metrics.height();
     QVERIFY2(box->width >= needed, qPrintable(QStringLiteral("%1 pixels wide, the title needs %2").arg(box->width).arg(needed)));
+}
+
+void CaptionsTest::textBoxShowsItsLineWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : { "Text1", "Text2", "Text3", "Text4", "Text5", "Text6" })
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// A text box writes its line into the room its style leaves inside the frame, and clips it there:
+// that room must be a whole line high, or the tops and the tails of the letters are cut.
+void CaptionsTest::textBoxShowsItsLineWhole()
+{
+    QFETCH(QString, name);
+    auto* edit = m_session->find<QLineEdit>(name);
+    QVERIFY(edit);
+    QStyleOptionFrame frame;
+    frame.initFrom(edit);
+    frame.rect = edit->contentsRect();
+    frame.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit) : 0;
+    frame.midLineWidth = 0;
+    frame.state |= QStyle::State_Sunken;
+    const QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit).marginsRemoved(edit->textMargins());
+    const int line = edit->fontMetrics().height();
+    QVERIFY2(room.height() >= line,
+             qPrintable(QStringLiteral("%1 leaves %2 px for a line of %3 px").arg(name).arg(room.height()).arg(line)));
 }
 
 QTEST_MAIN(CaptionsTest)

@@ -1,6 +1,6 @@
 #include "toolkit/controls/CheckBox.h"
 
-#include "toolkit/controls/IndicatorStyle.h"
+#include "toolkit/controls/ClassicStyle.h"
 #include "toolkit/runtime/RuntimeError.h"
 
 #include <QCheckBox>
@@ -25,7 +25,7 @@ CheckBox::CheckBox(QWidget* parent, const QString& caption)
     : Control(new ToggleCheckBox(caption, parent))
     , m_box(static_cast<QCheckBox*>(widget()))
 {
-    m_box->setStyle(indicatorStyle());
+    m_box->setStyle(classicStyle());
     m_box->setTristate(true);
     QObject::connect(m_box, &QCheckBox::clicked, this, [this] { raiseFromUser(onClick); });
 }

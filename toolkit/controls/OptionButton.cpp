@@ -1,6 +1,6 @@
 #include "toolkit/controls/OptionButton.h"
 
-#include "toolkit/controls/IndicatorStyle.h"
+#include "toolkit/controls/ClassicStyle.h"
 
 #include <QFocusEvent>
 #include <QRadioButton>
@@ -11,7 +11,7 @@ OptionButton::OptionButton(QWidget* parent, const QString& caption)
     : Control(new QRadioButton(caption, parent))
     , m_button(static_cast<QRadioButton*>(widget()))
 {
-    m_button->setStyle(indicatorStyle());
+    m_button->setStyle(classicStyle());
     m_button->installEventFilter(this);
 }
 

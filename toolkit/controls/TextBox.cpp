@@ -1,5 +1,7 @@
 #include "toolkit/controls/TextBox.h"
 
+#include "toolkit/controls/ClassicStyle.h"
+
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -11,6 +13,8 @@ TextBox::TextBox(QWidget* parent)
     : Control(new QLineEdit(parent))
     , m_edit(static_cast<QLineEdit*>(widget()))
 {
+    // A style's own padding may leave less than a line inside the classic height.
+    m_edit->setStyle(classicStyle());
     // Qt cuts typed, pasted and assigned text at 32,767 characters by default.
     m_edit->setMaxLength(std::numeric_limits<int>::max());
     QObject::connect(m_edit, &QLineEdit::textEdited, this, [this](const QString& text) { userEdited(text); });

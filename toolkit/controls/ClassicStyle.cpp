@@ -1,4 +1,4 @@
-#include "toolkit/controls/IndicatorStyle.h"
+#include "toolkit/controls/ClassicStyle.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -13,12 +13,14 @@ constexpr int captionSpacing = 4;
 
 // Drawn by Fusion, which is built into Qt and so present everywhere, whatever style the desktop
 // chose: styles differ in what they make of a 13-pixel indicator (Adwaita rounds a check box into
-// a circle) and in the room they leave around it (Adwaita's wider spacing cuts captions), while
-// Fusion draws a box and a circle at any size and lays the caption out from the measures below.
-// Fusion paints from the palette, so the desktop's colours, dark ones included, are kept.
-class ClassicIndicatorStyle : public QProxyStyle {
+// a circle), in the room they leave around it (Adwaita's wider spacing cuts captions) and in the
+// padding inside a text box (Adwaita's leaves 9 of a 19-pixel box for a 12-pixel line, cutting
+// the letters' tops and tails), while Fusion draws a box and a circle at any size, lays the
+// caption out from the measures below and frames a text box thinly. Fusion paints from the
+// palette, so the desktop's colours, dark ones included, are kept.
+class ClassicControlStyle : public QProxyStyle {
 public:
-    ClassicIndicatorStyle()
+    ClassicControlStyle()
         : QProxyStyle(QStringLiteral("Fusion"))
     {
     }
@@ -42,11 +44,11 @@ public:
 
 } // namespace
 
-QStyle* indicatorStyle()
+QStyle* classicStyle()
 {
     static QPointer<QStyle> style;
     if (!style) {
-        style = new ClassicIndicatorStyle;
+        style = new ClassicControlStyle;
         style->setParent(qApp);
     }
     return style;
